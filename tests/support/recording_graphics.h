@@ -1,0 +1,122 @@
+// A drawing surface that records every operation with its numbers, colour and
+// text, so tests check a diagram against numbers instead of pixels.
+#pragma once
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/graphics.h"
+
+namespace ostrevan::testing {
+
+struct DrawOp {
+    std::string op;             // "DrawLine", "FillRect", "DrawString", ...
+    std::vector<double> nums;   // coordinates and sizes, in call order
+    std::string text;           // text of DrawString / DrawTextShape, picture name
+    Color color;                // fore colour (shape fill colour for shapes)
+    int pen = 0;
+    std::string font;
+    double textSize = 0;
+    bool bold = false;
+    bool italic = false;
+};
+
+class RecordingGraphics : public Graphics {
+public:
+    RecordingGraphics(int width, int height) : width_(width), height_(height) {}
+
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+
+    void DrawLine(double x1, double y1, double x2, double y2) override { add("DrawLine", {x1, y1, x2, y2}); }
+    void DrawRect(double x, double y, double w, double h) override { add("DrawRect", {x, y, w, h}); }
+    void FillRect(double x, double y, double w, double h) override { add("FillRect", {x, y, w, h}); }
+    void DrawOval(double x, double y, double w, double h) override { add("DrawOval", {x, y, w, h}); }
+    void FillOval(double x, double y, double w, double h) override { add("FillOval", {x, y, w, h}); }
+    void DrawRoundRect(double x, double y, double w, double h, double aw, double ah) override {
+        add("DrawRoundRect", {x, y, w, h, aw, ah});
+    }
+    void FillRoundRect(double x, double y, double w, double h, double aw, double ah) override {
+        add("FillRoundRect", {x, y, w, h, aw, ah});
+    }
+    void FillPolygon(const std::vector<double>& points) override { add("FillPolygon", points); }
+    void DrawString(const std::string& text, double x, double y, double wrapWidth) override {
+        add("DrawString", {x, y, wrapWidth}, text);
+    }
+    double StringWidth(const std::string& text) const override {
+        if (widthOf) return widthOf(text, TextSize, Bold);
+        return static_cast<double>(text.size()) * TextSize * 0.5;
+    }
+    void DrawPicture(const std::string& name, double x, double y, double w, double h) override {
+        add("DrawPicture", {x, y, w, h}, name);
+    }
+    void DrawTextShape(const TextShape& s, double x, double y) override {
+        DrawOp o = make("DrawTextShape", {x, y, s.Rotation}, s.Text);
+        o.color = s.FillColor;
+        o.font = s.TextFont;
+        o.textSize = s.TextSize;
+        o.bold = s.Bold;
+        ops.push_back(o);
+    }
+    void DrawArcShape(const ArcShape& s, double x, double y) override {
+        DrawOp o = make("DrawArcShape",
+                        {x, y, s.StartAngle, s.ArcAngle, s.Width, s.Height, s.BorderWidth, s.BorderOpacity,
+                         s.FillOpacity});
+        o.color = s.FillColor;
+        ops.push_back(o);
+    }
+
+    // Every op with the given name, in drawing order.
+    std::vector<DrawOp> All(const std::string& op) const {
+        std::vector<DrawOp> out;
+        for (const auto& o : ops)
+            if (o.op == op) out.push_back(o);
+        return out;
+    }
+    // Texts drawn with DrawString, in order.
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> out;
+        for (const auto& o : ops)
+            if (o.op == "DrawString" || o.op == "DrawTextShape") out.push_back(o.text);
+        return out;
+    }
+    // True when every number is finite and no text reads like nan or inf.
+    bool AllFinite() const {
+        for (const auto& o : ops) {
+            for (double v : o.nums)
+                if (!std::isfinite(v)) return false;
+            for (const char* bad : {"nan", "NaN", "inf", "Inf"})
+                if (o.text.find(bad) != std::string::npos) return false;
+        }
+        return true;
+    }
+
+    std::vector<DrawOp> ops;
+    // Optional text-width model; by default half the text size per byte.
+    std::function<double(const std::string&, double size, bool bold)> widthOf;
+
+private:
+    DrawOp make(const std::string& op, std::vector<double> nums, const std::string& text = {}) const {
+        DrawOp o;
+        o.op = op;
+        o.nums = std::move(nums);
+        o.text = text;
+        o.color = ForeColor;
+        o.pen = PenWidth;
+        o.font = TextFont;
+        o.textSize = TextSize;
+        o.bold = Bold;
+        o.italic = Italic;
+        return o;
+    }
+    void add(const std::string& op, std::vector<double> nums, const std::string& text = {}) {
+        ops.push_back(make(op, std::move(nums), text));
+    }
+
+    int width_;
+    int height_;
+};
+
+}  // namespace ostrevan::testing
