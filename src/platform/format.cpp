@@ -1,5 +1,7 @@
 #include "platform/format.h"
 
+#include "physics/number_text.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -109,12 +111,6 @@ std::string Format(double value, const std::string& mask) {
     return out;
 }
 
-std::string Str(double value) {
-    if (!std::isfinite(value)) return NonFiniteText(value);
-    if (value == 0) return "0";  // also for -0
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.7g", value);
-    return buf;
-}
+std::string Str(double value) { return NumberText(value); }
 
 }  // namespace ostrevan

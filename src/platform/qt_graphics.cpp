@@ -1,0 +1,222 @@
+#include "platform/qt_graphics.h"
+
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "platform/controls.h"
+#include "platform/pictures.h"
+
+namespace ostrevan {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+// Far beyond any surface; keeps the raster engine's fixed-point arithmetic in range.
+constexpr double kCoordinateLimit = 1e6;
+
+QColor ToQColorA(const Color& c, int alpha = 255) {
+    return QColor(std::clamp(c.r, 0, 255), std::clamp(c.g, 0, 255), std::clamp(c.b, 0, 255),
+                  std::clamp(alpha, 0, 255));
+}
+
+// A drawing with a coordinate that is not a number is skipped, not handed to Qt.
+bool AllFinite(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+double Limit(double v) { return std::clamp(v, -kCoordinateLimit, kCoordinateLimit); }
+
+// A box whose edges, not its size, are held within the limit, so a huge box
+// still covers the surface.
+QRectF Box(double x, double y, double w, double h, double inset = 0) {
+    const double left = Limit(x) + inset;
+    const double top = Limit(y) + inset;
+    return QRectF(QPointF(left, top), QPointF(Limit(x + w) - inset, Limit(y + h) - inset));
+}
+
+
+
+int AlphaOf(double opacityPercent) {
+    if (!std::isfinite(opacityPercent)) return 255;
+    return static_cast<int>(std::lround(std::clamp(opacityPercent, 0.0, 100.0) * 2.55));
+}
+
+}  // namespace
+
+QtGraphics::QtGraphics(QPainter& painter, int width, int height)
+    : painter_(painter), width_(width), height_(height) {
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
+}
+
+QFont QtGraphics::MakeFont(const std::string& family, double pixelSize, bool bold, bool italic) {
+    QFont font(ToQString(family));
+    font.setStyleHint(QFont::SansSerif);
+    int px = 1;
+    if (std::isfinite(pixelSize)) px = static_cast<int>(std::lround(std::clamp(pixelSize, 1.0, 2000.0)));
+    font.setPixelSize(px);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+void QtGraphics::UseStroke() {
+    QPen pen(ToQColorA(ForeColor));
+    pen.setWidth(std::max(PenWidth, 1));
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter_.setPen(pen);
+    painter_.setBrush(Qt::NoBrush);
+}
+
+void QtGraphics::UseFill() {
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(ToQColorA(ForeColor));
+}
+
+void QtGraphics::UseFont() {
+    painter_.setFont(MakeFont(TextFont, TextSize, Bold, Italic));
+    painter_.setPen(ToQColorA(ForeColor));
+    painter_.setBrush(Qt::NoBrush);
+}
+
+void QtGraphics::DrawLine(double x1, double y1, double x2, double y2) {
+    if (!AllFinite({x1, y1, x2, y2})) return;
+    UseStroke();
+    // An odd pen width centred on a pixel row or column stays crisp.
+    const double o = (std::max(PenWidth, 1) % 2 == 1) ? 0.5 : 0.0;
+    painter_.drawLine(QPointF(Limit(x1) + o, Limit(y1) + o), QPointF(Limit(x2) + o, Limit(y2) + o));
+}
+
+void QtGraphics::DrawRect(double x, double y, double w, double h) {
+    if (!AllFinite({x, y, w, h})) return;
+    UseStroke();
+    const double p = std::max(PenWidth, 1);
+    // The outline lies inside the rectangle.
+    painter_.drawRect(Box(x, y, w, h, p / 2));
+}
+
+void QtGraphics::FillRect(double x, double y, double w, double h) {
+    if (!AllFinite({x, y, w, h})) return;
+    UseFill();
+    painter_.drawRect(Box(x, y, w, h));
+}
+
+void QtGraphics::DrawOval(double x, double y, double w, double h) {
+    if (!AllFinite({x, y, w, h})) return;
+    UseStroke();
+    const double p = std::max(PenWidth, 1);
+    painter_.drawEllipse(Box(x, y, w, h, p / 2));
+}
+
+void QtGraphics::FillOval(double x, double y, double w, double h) {
+    if (!AllFinite({x, y, w, h})) return;
+    UseFill();
+    painter_.drawEllipse(Box(x, y, w, h));
+}
+
+void QtGraphics::DrawRoundRect(double x, double y, double w, double h, double arcW, double arcH) {
+    if (!AllFinite({x, y, w, h, arcW, arcH})) return;
+    UseStroke();
+    const double p = std::max(PenWidth, 1);
+    painter_.drawRoundedRect(Box(x, y, w, h, p / 2), Limit(arcW) / 2, Limit(arcH) / 2);
+}
+
+void QtGraphics::FillRoundRect(double x, double y, double w, double h, double arcW, double arcH) {
+    if (!AllFinite({x, y, w, h, arcW, arcH})) return;
+    UseFill();
+    painter_.drawRoundedRect(Box(x, y, w, h), Limit(arcW) / 2, Limit(arcH) / 2);
+}
+
+void QtGraphics::FillPolygon(const std::vector<double>& points) {
+    QPolygonF polygon;
+    for (size_t i = 1; i + 1 < points.size(); i += 2) {
+        if (!AllFinite({points[i], points[i + 1]})) return;
+        polygon << QPointF(Limit(points[i]), Limit(points[i + 1]));
+    }
+    if (polygon.size() < 3) return;
+    UseFill();
+    painter_.drawPolygon(polygon);
+}
+
+void QtGraphics::DrawString(const std::string& text, double x, double y, double wrapWidth) {
+    if (!AllFinite({x, y, wrapWidth}) || text.empty()) return;
+    UseFont();
+    QString s = ToQString(text);
+    if (wrapWidth > 0) {
+        s.replace(QChar('\r'), QChar('\n'));
+        const double ascent = QFontMetricsF(painter_.font(), painter_.device()).ascent();
+        painter_.drawText(QRectF(Limit(x), Limit(y) - ascent, Limit(wrapWidth), kCoordinateLimit),
+                          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, s);
+    } else {
+        painter_.drawText(QPointF(Limit(x), Limit(y)), s);
+    }
+}
+
+double QtGraphics::StringWidth(const std::string& text) const {
+    QFontMetricsF metrics(MakeFont(TextFont, TextSize, Bold, Italic), painter_.device());
+    return metrics.horizontalAdvance(ToQString(text));
+}
+
+void QtGraphics::DrawPicture(const std::string& name, double x, double y, double w, double h) {
+    if (!AllFinite({x, y, w, h})) return;
+    QImage picture = OpenPicture(name);
+    if (picture.isNull()) return;
+    painter_.drawImage(Box(x, y, w, h), picture);
+}
+
+void QtGraphics::DrawTextShape(const TextShape& shape, double x, double y) {
+    if (!AllFinite({x, y, shape.Rotation}) || shape.Text.empty()) return;
+    const QFont font = MakeFont(shape.TextFont, shape.TextSize, shape.Bold, false);
+    const QString s = ToQString(shape.Text);
+    const double width = QFontMetricsF(font, painter_.device()).horizontalAdvance(s);
+    painter_.save();
+    painter_.translate(Limit(x), Limit(y));
+    painter_.rotate(shape.Rotation * 180.0 / kPi);  // clockwise on screen, as Qt turns
+    painter_.setFont(font);
+    painter_.setPen(ToQColorA(shape.FillColor));
+    painter_.drawText(QPointF(-width / 2, 0), s);
+    painter_.restore();
+}
+
+void QtGraphics::DrawArcShape(const ArcShape& shape, double x, double y) {
+    if (!AllFinite({x, y, shape.StartAngle, shape.ArcAngle, shape.Width, shape.Height, shape.BorderWidth}))
+        return;
+    const QRectF box(Limit(x) - Limit(shape.Width) / 2, Limit(y) - Limit(shape.Height) / 2,
+                     Limit(shape.Width), Limit(shape.Height));
+    // Qt counts angles in degrees counter-clockwise; the shape counts radians clockwise.
+    const double start = -shape.StartAngle * 180.0 / kPi;
+    const double sweep = -shape.ArcAngle * 180.0 / kPi;
+
+    painter_.save();
+    QPainterPath wedge;
+    wedge.moveTo(box.center());
+    wedge.arcTo(box, start, sweep);
+    wedge.closeSubpath();
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(ToQColorA(shape.FillColor, AlphaOf(shape.FillOpacity)));
+    painter_.drawPath(wedge);
+
+    if (shape.BorderWidth > 0) {
+        QPainterPath arc;
+        arc.arcMoveTo(box, start);
+        arc.arcTo(box, start, sweep);
+        QPen pen(ToQColorA(shape.BorderColor, AlphaOf(shape.BorderOpacity)));
+        pen.setWidthF(std::min(shape.BorderWidth, 1000.0));
+        pen.setCapStyle(Qt::FlatCap);
+        painter_.setPen(pen);
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawPath(arc);
+    }
+    painter_.restore();
+}
+
+}  // namespace ostrevan

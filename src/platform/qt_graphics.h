@@ -1,0 +1,47 @@
+// The drawing surface over a QPainter: the canvases paint with it and the
+// diagram export draws into a picture with it.
+#pragma once
+
+#include <QFont>
+#include <QPainter>
+
+#include "platform/graphics.h"
+
+namespace ostrevan {
+
+class QtGraphics : public Graphics {
+public:
+    // Draws on `painter`, whose device is width x height pixels.
+    QtGraphics(QPainter& painter, int width, int height);
+
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+
+    void DrawLine(double x1, double y1, double x2, double y2) override;
+    void DrawRect(double x, double y, double w, double h) override;
+    void FillRect(double x, double y, double w, double h) override;
+    void DrawOval(double x, double y, double w, double h) override;
+    void FillOval(double x, double y, double w, double h) override;
+    void DrawRoundRect(double x, double y, double w, double h, double arcW, double arcH) override;
+    void FillRoundRect(double x, double y, double w, double h, double arcW, double arcH) override;
+    void FillPolygon(const std::vector<double>& points) override;
+    void DrawString(const std::string& text, double x, double y, double wrapWidth = 0) override;
+    double StringWidth(const std::string& text) const override;
+    void DrawPicture(const std::string& name, double x, double y, double w, double h) override;
+    void DrawTextShape(const TextShape& shape, double x, double y) override;
+    void DrawArcShape(const ArcShape& shape, double x, double y) override;
+
+    // The font the current state asks for, at a pixel size.
+    static QFont MakeFont(const std::string& family, double pixelSize, bool bold, bool italic);
+
+private:
+    void UseStroke();
+    void UseFill();
+    void UseFont();
+
+    QPainter& painter_;
+    int width_;
+    int height_;
+};
+
+}  // namespace ostrevan

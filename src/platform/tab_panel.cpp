@@ -1,0 +1,49 @@
+#include "platform/tab_panel.h"
+
+#include <QResizeEvent>
+
+#include "platform/controls.h"
+
+namespace ostrevan {
+
+TabPanel::TabPanel(const std::vector<std::string>& captions, QWidget* parent) : QWidget(parent) {
+    for (size_t i = 0; i < captions.size(); ++i) {
+        auto* page = new QWidget(this);
+        page->setObjectName(QStringLiteral("page%1").arg(i));
+        page->setGeometry(rect());
+        page->setVisible(i == 0);
+        pages_.push_back(page);
+    }
+    bar_ = new QTabBar(this);
+    bar_->setExpanding(false);
+    bar_->setDrawBase(true);
+    for (const auto& caption : captions) bar_->addTab(ToQString(caption));
+    bar_->setCurrentIndex(0);
+    // The tabs lie above the pages, which span the whole panel.
+    bar_->raise();
+    connect(bar_, &QTabBar::currentChanged, this, [this](int page) {
+        ShowPage(page);
+        if (change_) change_();
+    });
+}
+
+QWidget* TabPanel::Page(int page) const {
+    if (page < 0 || page >= static_cast<int>(pages_.size())) return nullptr;
+    return pages_[static_cast<size_t>(page)];
+}
+
+void TabPanel::ShowPage(int page) {
+    // Show the new page before hiding the old one, so that focus does not wander.
+    if (QWidget* p = Page(page)) p->setVisible(true);
+    for (int i = 0; i < static_cast<int>(pages_.size()); ++i)
+        if (i != page) pages_[static_cast<size_t>(i)]->setVisible(false);
+}
+
+void TabPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    for (QWidget* page : pages_) page->setGeometry(rect());
+    bar_->setGeometry(0, 0, std::min(width(), bar_->sizeHint().width()), bar_->sizeHint().height());
+    if (resize_) resize_(width(), height());
+}
+
+}  // namespace ostrevan

@@ -1,0 +1,209 @@
+#include "platform/qt_graphics.h"
+
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "platform/pictures.h"
+
+namespace ostrevan {
+namespace {
+
+constexpr QRgb kWhite = 0xffffffff;
+
+// Draws on a white picture and hands it back.
+QImage Render(int w, int h, const std::function<void(QtGraphics&)>& draw) {
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QtGraphics g(painter, w, h);
+    draw(g);
+    painter.end();
+    return image;
+}
+
+bool IsWhite(const QImage& image, int x, int y) { return image.pixel(x, y) == kWhite; }
+
+// The bounding box of every non-white pixel.
+QRect Ink(const QImage& image) {
+    int minX = image.width(), minY = image.height(), maxX = -1, maxY = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!IsWhite(image, x, y)) {
+                minX = std::min(minX, x);
+                minY = std::min(minY, y);
+                maxX = std::max(maxX, x);
+                maxY = std::max(maxY, y);
+            }
+    if (maxX < 0) return QRect();
+    return QRect(QPoint(minX, minY), QPoint(maxX, maxY));
+}
+
+TEST(QtGraphics, OnePixelLineCoversExactlyItsRowInTheForeColour) {
+    QImage image = Render(40, 20, [](QtGraphics& g) {
+        g.ForeColor = RGB(255, 0, 0);
+        g.PenWidth = 1;
+        g.DrawLine(5, 10, 30, 10);
+    });
+    EXPECT_EQ(image.pixel(15, 10), qRgb(255, 0, 0));
+    EXPECT_TRUE(IsWhite(image, 15, 9));
+    EXPECT_TRUE(IsWhite(image, 15, 11));
+}
+
+TEST(QtGraphics, FilledAndOutlinedRectanglesStayInsideTheirBox) {
+    QImage image = Render(60, 60, [](QtGraphics& g) {
+        g.ForeColor = RGB(0, 0, 255);
+        g.FillRect(10, 10, 20, 20);
+        g.ForeColor = RGB(0, 150, 0);
+        g.PenWidth = 1;
+        g.DrawRect(35, 10, 20, 20);
+    });
+    EXPECT_EQ(image.pixel(10, 10), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(29, 29), qRgb(0, 0, 255));
+    EXPECT_TRUE(IsWhite(image, 30, 20));
+    EXPECT_TRUE(IsWhite(image, 9, 20));
+    // Outline: first and last column of the box, nothing beyond it.
+    EXPECT_EQ(image.pixel(35, 20), qRgb(0, 150, 0));
+    EXPECT_EQ(image.pixel(54, 20), qRgb(0, 150, 0));
+    EXPECT_TRUE(IsWhite(image, 55, 20));
+    EXPECT_TRUE(IsWhite(image, 45, 20));
+}
+
+TEST(QtGraphics, TextStandsOnItsBaselineFromItsLeftEnd) {
+    QImage image = Render(120, 60, [](QtGraphics& g) {
+        g.ForeColor = RGB(0, 0, 0);
+        g.TextSize = 20;
+        g.DrawString("xxx", 30, 40, 0);
+    });
+    const QRect ink = Ink(image);
+    ASSERT_FALSE(ink.isNull());
+    EXPECT_LE(ink.bottom(), 41);  // "x" has no descender: nothing below the baseline
+    EXPECT_GE(ink.bottom(), 37);
+    EXPECT_GE(ink.left(), 29);
+    EXPECT_LE(ink.left(), 33);
+    EXPECT_LT(ink.top(), 40 - 6);  // the glyphs rise above the baseline
+}
+
+TEST(QtGraphics, TextSizeIsInPixelsAndWidthFollowsIt) {
+    QImage image(10, 10, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    QtGraphics g(painter, 10, 10);
+    g.TextSize = 10;
+    const double small = g.StringWidth("MMMM");
+    g.TextSize = 20;
+    const double large = g.StringWidth("MMMM");
+    EXPECT_NEAR(large / small, 2.0, 0.15);
+    const double regular = g.StringWidth("rift");
+    g.Bold = true;
+    EXPECT_GT(g.StringWidth("rift"), regular);
+    EXPECT_EQ(g.StringWidth(""), 0.0);
+    // "Helvetica" resolves to an installed sans font, at the asked pixel size.
+    const QFont font = QtGraphics::MakeFont("Helvetica", 16, false, false);
+    EXPECT_EQ(font.pixelSize(), 16);
+    EXPECT_FALSE(QFontInfo(font).family().isEmpty());
+}
+
+TEST(QtGraphics, RotatedTextShapeIsCentredOnItsAnchorWithBaselineThroughIt) {
+    TextShape shape;
+    shape.Text = "Air Pressure";
+    shape.TextSize = 16;
+    shape.FillColor = RGB(75, 75, 75);
+    shape.Rotation = -1.57;  // a quarter turn counter-clockwise: reads upward
+    QImage image = Render(80, 200, [&](QtGraphics& g) { g.DrawTextShape(shape, 50, 100); });
+    const QRect ink = Ink(image);
+    ASSERT_FALSE(ink.isNull());
+    EXPECT_GT(ink.height(), 3 * ink.width());  // stands upright
+    EXPECT_LE(ink.right(), 51);                // the glyphs lie left of the baseline
+    EXPECT_NEAR(ink.center().y(), 100, 6);     // centred along its length on the anchor
+}
+
+TEST(QtGraphics, ArcShapeFromPiOverPiIsTheUpperHalfCentredOnItsAnchor) {
+    ArcShape arc;
+    arc.StartAngle = 3.141592654;
+    arc.ArcAngle = 3.141592654;
+    arc.Width = 80;
+    arc.Height = 40;
+    arc.FillColor = RGB(255, 0, 0);
+    arc.BorderColor = RGB(0, 0, 0);
+    arc.BorderWidth = 1;
+    QImage image = Render(120, 80, [&](QtGraphics& g) { g.DrawArcShape(arc, 60, 40); });
+    EXPECT_EQ(image.pixel(60, 30), qRgb(255, 0, 0));  // inside, above the centre
+    EXPECT_EQ(image.pixel(35, 38), qRgb(255, 0, 0));
+    EXPECT_TRUE(IsWhite(image, 60, 50));               // below the centre: nothing
+    EXPECT_TRUE(IsWhite(image, 60, 15));               // outside the ellipse
+    const QRect ink = Ink(image);
+    EXPECT_NEAR(ink.left(), 20, 2);
+    EXPECT_NEAR(ink.right(), 100, 2);
+    EXPECT_NEAR(ink.top(), 20, 2);
+}
+
+TEST(QtGraphics, PolygonTakesVerticesFromIndexOne) {
+    QImage image = Render(60, 60, [](QtGraphics& g) {
+        g.ForeColor = RGB(0, 0, 255);
+        // Index 0 is unused; a stray value there must not become a vertex.
+        g.FillPolygon({999, 10, 10, 50, 10, 10, 50});
+    });
+    EXPECT_EQ(image.pixel(15, 15), qRgb(0, 0, 255));
+    EXPECT_TRUE(IsWhite(image, 45, 45));
+}
+
+TEST(QtGraphics, NonFiniteNumbersDrawNothingAndDoNotCrash) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QImage image = Render(50, 50, [&](QtGraphics& g) {
+        g.ForeColor = RGB(0, 0, 0);
+        g.DrawLine(nan, 1, 20, 20);
+        g.DrawLine(0, 0, inf, 20);
+        g.FillRect(0, 0, nan, 10);
+        g.DrawRect(0, 0, 10, inf);
+        g.FillOval(nan, nan, 10, 10);
+        g.DrawOval(0, 0, -inf, 10);
+        g.DrawRoundRect(0, 0, 10, 10, nan, 4);
+        g.FillRoundRect(0, 0, 10, 10, 4, inf);
+        g.FillPolygon({0, 0, 0, nan, 10, 10, 0});
+        g.DrawString("NaN", nan, 10, 0);
+        g.DrawPicture("Quillmosssmall.png", 0, 0, inf, 10);
+        TextShape t;
+        t.Text = "x";
+        t.Rotation = nan;
+        g.DrawTextShape(t, 10, 10);
+        ArcShape a;
+        a.Width = inf;
+        a.Height = 10;
+        a.ArcAngle = 3;
+        g.DrawArcShape(a, 10, 10);
+    });
+    EXPECT_TRUE(Ink(image).isNull());
+}
+
+TEST(QtGraphics, HugeCoordinatesAreDrawnWithoutTrouble) {
+    QImage image = Render(50, 50, [](QtGraphics& g) {
+        g.ForeColor = RGB(0, 0, 0);
+        g.DrawLine(-1e300, 25, 1e300, 25);
+        g.FillRect(-1e18, 0, 2e18, 10);
+    });
+    EXPECT_FALSE(IsWhite(image, 25, 5));
+}
+
+TEST(QtGraphics, MissingPictureDrawsNothingAndIsTriedAgain) {
+    EXPECT_TRUE(OpenPicture("no-such-picture.png").isNull());
+    EXPECT_TRUE(OpenPicture("no-such-picture.png").isNull());
+    QImage image = Render(20, 20, [](QtGraphics& g) { g.DrawPicture("no-such-picture.png", 0, 0, 20, 20); });
+    EXPECT_TRUE(Ink(image).isNull());
+}
+
+TEST(QtGraphics, NewPictureIsWhiteAndThirtyTwoBitsDeep) {
+    const QImage picture = NewPicture(800, 700);
+    EXPECT_EQ(picture.size(), QSize(800, 700));
+    EXPECT_EQ(picture.depth(), 32);
+    EXPECT_EQ(picture.pixel(0, 0), kWhite);
+    EXPECT_EQ(picture.pixel(799, 699), kWhite);
+}
+
+}  // namespace
+}  // namespace ostrevan
