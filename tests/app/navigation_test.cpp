@@ -87,6 +87,23 @@ TEST_F(WindowTest, IdealGasLawAndCloudBasicsLiftTheirOwnParcelFromTheirSliders) 
     ExpectSameParcel(w().atm, wet, 198, 1013, false);
 }
 
+TEST_F(WindowTest, IdealGasLawEntryNeverLiftsASupersaturatedParcel) {
+    // 0.0 ºC with 3.00 % water: a dew point far above the temperature. The
+    // sliders are set without their handlers, which would restore saturation.
+    for (ScrollBar* s : {w().SfcTempScrollBarB(), w().WaterPercentScrollBarB()}) s->blockSignals(true);
+    w().SfcTempScrollBarB()->SetValue(0);
+    w().WaterPercentScrollBarB()->SetValue(300);
+    for (ScrollBar* s : {w().SfcTempScrollBarB(), w().WaterPercentScrollBarB()}) s->blockSignals(false);
+    ASSERT_GT(w().atm.CalculateDewpointTemperature(1013, 622.0049440002209 * 3 / 97, 0.0), 0.0);
+
+    w().NavigationTabPanel()->SetValue(2);
+    EXPECT_EQ(w().atm.pT[1013], 0.0);
+    EXPECT_EQ(w().atm.pTd[1013], 0.0);  // lifted as saturated air, not supersaturated
+    Atmosphere saturated;
+    saturated.CalculateParcelAscent(1013, 0.0, 0.0, 198);
+    ExpectSameParcel(w().atm, saturated, 198, 1013, false);
+}
+
 TEST_F(WindowTest, BuoyancyPageSetsItsSlidersFromTheProfileSurfaceTruncated) {
     const int temps[] = {450, 565, 510, 290, 440, 140, -65};
     const int dews[] = {333, 512, 462, 254, 394, 113, -107};

@@ -1,8 +1,11 @@
 #include <QFontInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 #include "app/control_catalogue.h"
 #include "app/main_menu_bar.h"
+#include "app/placement.h"
 #include "window_fixture.h"
 
 namespace ostrevan {
@@ -121,6 +124,17 @@ TEST_F(WindowTest, OpensOnTheOverviewPageWithItsStyleAndTheHiddenSecondWindow) {
     for (const char* logo : {"QuilmCanvas0", "QuilmCanvasA", "QuilmCanvasB", "QuilmCanvasC", "QuilmCanvasD",
                              "QuilmCanvasE", "QuilmCanvasF"})
         EXPECT_FALSE(w().ControlAs<Canvas>(logo)->Backdrop().isNull()) << logo;
+}
+
+TEST_F(WindowTest, OpensPlacedOnTheMainScreenWithTheSecondWindowAsHigh) {
+    // The off-screen platform's screen decides which branch of the rule applies.
+    const QRect s = QGuiApplication::primaryScreen()->geometry();
+    const WindowPlacement p = PlaceMainWindow(s.width(), s.height(), 1024, 756, 700);
+    EXPECT_EQ(w().Height(), p.height);
+    EXPECT_EQ(w().Left(), p.left);
+    EXPECT_EQ(w().Top(), p.top);
+    ASSERT_NE(BigIdeasWindow::Current(), nullptr);
+    EXPECT_EQ(BigIdeasWindow::Current()->Height(), p.height);
 }
 
 TEST_F(WindowTest, SelectingATabShowsExactlyThatPagesControls) {

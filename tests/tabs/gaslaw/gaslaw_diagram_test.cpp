@@ -243,6 +243,57 @@ TEST_F(GasLawDiagram, TableComesFirstInItsPlaces) {
     }
 }
 
+// Every text of the table at its place: title, labels, two headings and columns.
+TEST_F(GasLawDiagram, TableTextsSitInTheirColumnsAndRows) {
+    Lift(100, 100);
+    for (int H : {685, 700, 431}) {
+        SCOPED_TRACE(H);
+        const double cx = 400;
+        const double top = H - 180;
+        const auto t = PropertiesTable(*atm, 700, cx, H);
+        ASSERT_EQ(t.size(), 26u);
+        EXPECT_DOUBLE_EQ(t[0].x, cx - 10);
+        EXPECT_DOUBLE_EQ(t[0].y, top - 22);
+        for (int n = 1; n <= 8; ++n) {
+            SCOPED_TRACE(n);
+            EXPECT_DOUBLE_EQ(t[n].x, cx - 250);           // label
+            EXPECT_DOUBLE_EQ(t[n].y, top + 22 * n);
+            EXPECT_DOUBLE_EQ(t[9 + n].x, n == 8 ? cx + 60 : cx - 30);  // parcel value
+            EXPECT_DOUBLE_EQ(t[9 + n].y, top + 22 * n);
+            if (n <= 7) {
+                EXPECT_DOUBLE_EQ(t[18 + n].x, cx + 120);  // surface value
+                EXPECT_DOUBLE_EQ(t[18 + n].y, top + 22 * n);
+            }
+        }
+        EXPECT_DOUBLE_EQ(t[9].y, top);
+        EXPECT_DOUBLE_EQ(t[18].y, top);
+        for (size_t n = 0; n < t.size(); ++n) EXPECT_EQ(t[n].italic, n == 9 || n == 18) << n;
+    }
+}
+
+// The cloud follows the real ascent: none at the cloud base, one 1 mb higher;
+// a parcel that starts saturated is a cloud from the surface up, with nothing condensed there.
+TEST_F(GasLawDiagram, CloudStartsOneMillibarAboveTheBase) {
+    auto clouds = [this](int level) {
+        GasLawInputs in;
+        in.parcelLevel = level;
+        const RecordingGraphics g = Draw(700, 685, in);
+        return g.All("FillPolygon").size() == 1 ? g.Texts() : std::vector<std::string>{};
+    };
+    Lift(100, 100);
+    const int base = static_cast<int>(atm->iLCL);
+    ASSERT_LT(base, 1013);
+    EXPECT_TRUE(clouds(1013).empty());
+    EXPECT_TRUE(clouds(base).empty());
+    ASSERT_EQ(clouds(base - 1).size(), 2u);
+    EXPECT_EQ(clouds(base - 1)[1], "of the water vapor has condensed.");
+
+    Lift(100, 122);  // entered with the dew point above the temperature: lifted saturated
+    ASSERT_EQ(atm->iLCL, 1013);
+    for (int level : {1013, 1012, 600, 200}) EXPECT_EQ(clouds(level).size(), 2u) << level;
+    EXPECT_EQ(clouds(1013)[0], "Cloud has formed as .0%");
+}
+
 // Cells of the table by row: parcel column value, surface column value.
 struct Cells {
     std::vector<std::string> parcel;   // rows 1..8

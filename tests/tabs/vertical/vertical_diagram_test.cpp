@@ -217,6 +217,77 @@ TEST_F(VerticalDiagramTest, PageCanvasSize) {
     }
 }
 
+TEST_F(VerticalDiagramTest, EveryTextHasItsSizeAndColour) {
+    struct Group {
+        const char* name;
+        std::function<bool(const DrawOp&)> match;
+        size_t count;
+        double size;
+        std::vector<Color> colours;  // one for all, or one per text
+    };
+    const std::vector<Group> groups = {
+        {"title", [](const DrawOp& o) { return o.nums[1] == 40; }, 1, 24, {style.gColor}},
+        {"bottom labels", [](const DrawOp& o) { return o.nums[1] == 1.05 * 595; }, 11, 14, {style.v1Color}},
+        {"bottom title", [](const DrawOp& o) { return o.nums[1] == 1.11 * 595; }, 1, 16, {style.v1Color}},
+        {"top labels", [](const DrawOp& o) { return o.nums[1] == 92.5; }, 11, 14, {style.v2Color}},
+        {"top title", [](const DrawOp& o) { return o.nums[1] == 71.25; }, 1, 16, {style.v2Color}},
+        {"vertical labels", [](const DrawOp& o) { return o.nums[0] == 55; }, 11, 14, {style.gColor}},
+        {"legend", [](const DrawOp& o) { return o.nums[0] >= 500 && o.nums[1] > 105 && o.nums[1] < 595; }, 4, 16,
+         {style.v1Color, style.v1Color, style.v2Color, style.v2Color}},
+        {"marker label", [](const DrawOp& o) { return o.text == kTopLabel; }, 1, 14, {style.oColor}},
+    };
+    const RecordingGraphics g = Render(VerticalSelection{});
+    size_t texts = 0;
+    for (const Group& group : groups) {
+        SCOPED_TRACE(group.name);
+        const auto found = Select(g, [&](const DrawOp& o) { return o.op == "DrawString" && group.match(o); });
+        ASSERT_EQ(found.size(), group.count);
+        texts += found.size();
+        for (size_t i = 0; i < found.size(); ++i) {
+            EXPECT_EQ(found[i].textSize, group.size) << found[i].text;
+            EXPECT_EQ(found[i].color, group.colours.size() == 1 ? group.colours[0] : group.colours[i]) << found[i].text;
+            EXPECT_EQ(found[i].font, "Helvetica");
+            EXPECT_FALSE(found[i].bold);
+            EXPECT_EQ(found[i].nums[2], 0);  // no wrapping
+        }
+    }
+    EXPECT_EQ(g.All("DrawString").size(), texts);  // no stray text
+}
+
+TEST_F(VerticalDiagramTest, TickMarksPointAwayFromTheFrame) {
+    for (int axis : {0, 1, 2}) {
+        SCOPED_TRACE(::testing::Message() << "axis " << axis);
+        VerticalSelection sel;
+        sel.verticalAxisIndex = axis;
+        const RecordingGraphics g = Render(sel);
+        const VerticalScale v = Scale(axis);
+        const auto ticks = Select(g, [](const DrawOp& o) {
+            return o.op == "DrawLine" && std::hypot(o.nums[2] - o.nums[0], o.nums[3] - o.nums[1]) == 5;
+        });
+        std::vector<DrawOp> bottom, top, left;
+        for (const DrawOp& o : ticks) {
+            EXPECT_EQ(o.color, style.gColor);
+            EXPECT_EQ(o.pen, style.gPen);
+            if (o.nums[1] == 595 && o.nums[3] == 600 && o.nums[0] == o.nums[2]) bottom.push_back(o);
+            else if (o.nums[1] == 105 && o.nums[3] == 100 && o.nums[0] == o.nums[2]) top.push_back(o);
+            else if (o.nums[0] == 80 && o.nums[2] == 75 && o.nums[1] == o.nums[3]) left.push_back(o);
+            else ADD_FAILURE() << "stray tick at " << o.nums[0] << ", " << o.nums[1];
+        }
+        ASSERT_EQ(bottom.size(), 11u);
+        ASSERT_EQ(top.size(), 11u);
+        for (size_t i = 0; i < 11; ++i) {
+            const double x = 80 + (-105 + 15.0 * static_cast<double>(i) + 105) * 700 / 150;
+            EXPECT_NEAR(bottom[i].nums[0], x, 1e-9);
+            EXPECT_NEAR(top[i].nums[0], x, 1e-9);
+        }
+        const std::vector<double> values = axis == 0 ? std::vector<double>{0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20}
+                                                     : std::vector<double>{100, 200, 300, 400, 500,
+                                                                           600, 700, 800, 900, 1000};
+        ASSERT_EQ(left.size(), values.size());
+        for (size_t i = 0; i < values.size(); ++i) EXPECT_DOUBLE_EQ(left[i].nums[1], v.Y(values[i])) << values[i];
+    }
+}
+
 TEST_F(VerticalDiagramTest, WhiteBackgroundIsFilledFirst) {
     const RecordingGraphics white = Render(VerticalSelection{}, 640, 480, true);
     ASSERT_FALSE(white.ops.empty());

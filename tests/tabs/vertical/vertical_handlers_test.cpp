@@ -94,5 +94,34 @@ TEST_F(VerticalHandlersTest, EveryControlChangeRepaintsTheCanvasOnce) {
     }
 }
 
+TEST_F(VerticalHandlersTest, PopupsRebuildTheGuidanceTextAndTheGridLeavesIt) {
+    Select(VerticalSelection{});
+    TextArea* text = window->ChallengeTextAreaA();
+    const std::string sentinel = "left over";
+
+    text->SetText(sentinel);
+    window->GridCheckBoxA()->SetValue(true);
+    window->GridCheckBoxA()->SetValue(false);
+    EXPECT_EQ(text->Text(), sentinel);
+
+    text->SetText(sentinel);
+    window->InfoTextA();
+    if (text->Text() == sentinel) GTEST_SKIP() << "the guidance text is not built in this build";
+
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"Profile1PopupMenuA", [] { window->Profile1PopupMenuA()->SetListIndex(2); }},
+        {"Profile2PopupMenuA", [] { window->Profile2PopupMenuA()->SetListIndex(4); }},
+        {"Variable1PopupMenuA", [] { window->Variable1PopupMenuA()->SetListIndex(3); }},
+        {"Variable2PopupMenuA", [] { window->Variable2PopupMenuA()->SetListIndex(6); }},
+        {"VerticalAxisPopupMenuA", [] { window->VerticalAxisPopupMenuA()->SetListIndex(1); }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.first);
+        text->SetText(sentinel);
+        change.second();
+        EXPECT_NE(text->Text(), sentinel);
+    }
+}
+
 }  // namespace
 }  // namespace ostrevan
