@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <unordered_map>
 
 #include "platform/controls.h"
 #include "platform/pictures.h"
@@ -43,6 +44,45 @@ QRectF Box(double x, double y, double w, double h, double inset = 0) {
 
 
 
+constexpr double kMaxStampSize = 16;
+
+// A filled dot drawn once into a small transparent picture, offset by a quarter
+// pixel step inside it; kept for the life of the program.
+const QImage& DotStamp(const Color& color, double w, double h, int quarterX, int quarterY, double dpr) {
+    struct Key {
+        int rgb, w8, h8, qx, qy, dpr100;
+        bool operator==(const Key& o) const {
+            return rgb == o.rgb && w8 == o.w8 && h8 == o.h8 && qx == o.qx && qy == o.qy && dpr100 == o.dpr100;
+        }
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            size_t h = std::hash<int>()(k.rgb);
+            for (int v : {k.w8, k.h8, k.qx, k.qy, k.dpr100}) h = h * 31 + std::hash<int>()(v);
+            return h;
+        }
+    };
+    static std::unordered_map<Key, QImage, KeyHash> cache;
+    const Key key{(color.r << 16) | (color.g << 8) | color.b, static_cast<int>(std::lround(w * 8)),
+                  static_cast<int>(std::lround(h * 8)), quarterX, quarterY, static_cast<int>(std::lround(dpr * 100))};
+    auto found = cache.find(key);
+    if (found != cache.end()) return found->second;
+    if (cache.size() > 4096) cache.clear();
+
+    const double ratio = key.dpr100 > 0 ? key.dpr100 / 100.0 : 1.0;
+    QImage stamp(static_cast<int>(std::ceil((w + 1) * ratio)), static_cast<int>(std::ceil((h + 1) * ratio)),
+                 QImage::Format_ARGB32_Premultiplied);
+    stamp.setDevicePixelRatio(ratio);
+    stamp.fill(Qt::transparent);
+    QPainter p(&stamp);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ToQColorA(color));
+    p.drawEllipse(QRectF(quarterX / 4.0, quarterY / 4.0, w, h));
+    p.end();
+    return cache.emplace(key, std::move(stamp)).first->second;
+}
+
 int AlphaOf(double opacityPercent) {
     if (!std::isfinite(opacityPercent)) return 255;
     return static_cast<int>(std::lround(std::clamp(opacityPercent, 0.0, 100.0) * 2.55));
@@ -69,27 +109,53 @@ QFont QtGraphics::MakeFont(const std::string& family, double pixelSize, bool bol
 }
 
 void QtGraphics::UseStroke() {
+    if (mode_ == Mode::Stroke && modeColor_ == ForeColor && modeWidth_ == PenWidth) return;
     QPen pen(ToQColorA(ForeColor));
     pen.setWidth(std::max(PenWidth, 1));
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     painter_.setPen(pen);
     painter_.setBrush(Qt::NoBrush);
+    mode_ = Mode::Stroke;
+    modeColor_ = ForeColor;
+    modeWidth_ = PenWidth;
 }
 
 void QtGraphics::UseFill() {
+    if (mode_ == Mode::Fill && modeColor_ == ForeColor) return;
     painter_.setPen(Qt::NoPen);
     painter_.setBrush(ToQColorA(ForeColor));
+    mode_ = Mode::Fill;
+    modeColor_ = ForeColor;
 }
 
 void QtGraphics::UseFont() {
-    painter_.setFont(MakeFont(TextFont, TextSize, Bold, Italic));
+    if (!fontSet_ || fontFamily_ != TextFont || fontSize_ != TextSize || fontBold_ != Bold ||
+        fontItalic_ != Italic) {
+        painter_.setFont(MakeFont(TextFont, TextSize, Bold, Italic));
+        fontSet_ = true;
+        fontFamily_ = TextFont;
+        fontSize_ = TextSize;
+        fontBold_ = Bold;
+        fontItalic_ = Italic;
+    }
+    if (mode_ == Mode::Text && modeColor_ == ForeColor) return;
     painter_.setPen(ToQColorA(ForeColor));
     painter_.setBrush(Qt::NoBrush);
+    mode_ = Mode::Text;
+    modeColor_ = ForeColor;
 }
 
 void QtGraphics::DrawLine(double x1, double y1, double x2, double y2) {
     if (!AllFinite({x1, y1, x2, y2})) return;
+    if (PenWidth <= 1 && (x1 == x2 || y1 == y2) && painter_.transform().type() == QTransform::TxNone) {
+        // A thin level or upright line covers exactly this box; filling it is many
+        // times faster than stroking, which matters for the thousands of grid dots.
+        UseFill();
+        painter_.drawRect(QRectF(QPointF(std::min(Limit(x1), Limit(x2)), std::min(Limit(y1), Limit(y2))),
+                                 QPointF(std::max(Limit(x1), Limit(x2)) + 1, std::max(Limit(y1), Limit(y2)) + 1)));
+        return;
+    }
     UseStroke();
     // An odd pen width centred on a pixel row or column stays crisp.
     const double o = (std::max(PenWidth, 1) % 2 == 1) ? 0.5 : 0.0;
@@ -119,6 +185,18 @@ void QtGraphics::DrawOval(double x, double y, double w, double h) {
 
 void QtGraphics::FillOval(double x, double y, double w, double h) {
     if (!AllFinite({x, y, w, h})) return;
+    if (w > 0 && h > 0 && w <= kMaxStampSize && h <= kMaxStampSize &&
+        painter_.transform().type() == QTransform::TxNone) {
+        // Small dots come by the thousand (the molecule lattice): stamp a cached
+        // picture of the dot, placed to a quarter pixel.
+        const double fx = std::floor(x), fy = std::floor(y);
+        const int qx = static_cast<int>(std::lround((x - fx) * 4));
+        const int qy = static_cast<int>(std::lround((y - fy) * 4));
+        const QImage& stamp =
+            DotStamp(ForeColor, w, h, qx % 4, qy % 4, painter_.device()->devicePixelRatioF());
+        painter_.drawImage(QPointF(fx + qx / 4, fy + qy / 4), stamp);
+        return;
+    }
     UseFill();
     painter_.drawEllipse(Box(x, y, w, h));
 }

@@ -42,6 +42,18 @@ private:
     QPainter& painter_;
     int width_;
     int height_;
+
+    // What the painter was last set up for, so that runs of drawings in one
+    // colour (the molecule lattice, dotted lines) do not rebuild pens and fonts.
+    enum class Mode { None, Stroke, Fill, Text };
+    Mode mode_ = Mode::None;
+    Color modeColor_;
+    int modeWidth_ = 0;
+    bool fontSet_ = false;
+    std::string fontFamily_;
+    double fontSize_ = 0;
+    bool fontBold_ = false;
+    bool fontItalic_ = false;
 };
 
 }  // namespace ostrevan

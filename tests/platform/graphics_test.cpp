@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "platform/pictures.h"
 
@@ -42,6 +43,60 @@ QRect Ink(const QImage& image) {
             }
     if (maxX < 0) return QRect();
     return QRect(QPoint(minX, minY), QPoint(maxX, maxY));
+}
+
+// Small dots are stamped from a cached picture; they must land where an ellipse
+// drawn directly lands, to within antialiasing, at every fractional position and
+// in every colour, size and order.
+TEST(QtGraphics, SmallDotsMatchDirectlyDrawnEllipses) {
+    struct Dot { double x, y, w, h; Color c; };
+    const std::vector<Dot> dots = {{3, 3, 6, 6, RGB(255, 0, 0)},        {10.25, 3.5, 6, 6, RGB(0, 0, 255)},
+                                   {20.6, 4.9, 6, 6, RGB(255, 0, 0)},   {3.1, 14.74, 4, 7, RGB(0, 150, 0)},
+                                   {12.875, 15.125, 9.5, 3, RGB(75, 75, 75)}, {25, 14, 16, 16, RGB(255, 0, 255)}};
+    QImage stamped = Render(48, 36, [&](QtGraphics& g) {
+        for (const Dot& d : dots) {
+            g.ForeColor = d.c;
+            g.FillOval(d.x, d.y, d.w, d.h);
+        }
+    });
+    QImage direct(48, 36, QImage::Format_ARGB32);
+    direct.fill(Qt::white);
+    QPainter p(&direct);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    for (const Dot& d : dots) {
+        p.setBrush(QColor(d.c.r, d.c.g, d.c.b));
+        p.drawEllipse(QRectF(d.x, d.y, d.w, d.h));
+    }
+    p.end();
+    int worst = 0;
+    for (int y = 0; y < 36; ++y)
+        for (int x = 0; x < 48; ++x) {
+            const QRgb a = stamped.pixel(x, y), b = direct.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    // A quarter-pixel placement shifts an edge pixel's coverage by at most about an eighth.
+    EXPECT_LE(worst, 80);
+    EXPECT_EQ(stamped.pixel(6, 6), qRgb(255, 0, 0));
+    EXPECT_EQ(stamped.pixel(33, 22), qRgb(255, 0, 255));
+    EXPECT_TRUE(IsWhite(stamped, 0, 0));
+}
+
+// Level and upright thin lines (the dotted grids) are filled as boxes.
+TEST(QtGraphics, ThinLevelAndUprightSegmentsCoverTheirPixels) {
+    QImage image = Render(20, 20, [](QtGraphics& g) {
+        g.ForeColor = RGB(0, 0, 255);
+        g.PenWidth = 1;
+        g.DrawLine(2, 2, 3, 2);    // one dot of a dotted line
+        g.DrawLine(10, 12, 10, 5);  // drawn upward
+    });
+    EXPECT_EQ(image.pixel(2, 2), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(3, 2), qRgb(0, 0, 255));
+    EXPECT_TRUE(IsWhite(image, 4, 2));
+    EXPECT_TRUE(IsWhite(image, 2, 3));
+    EXPECT_EQ(Ink(image).united(QRect(2, 2, 1, 1)), QRect(QPoint(2, 2), QPoint(10, 12)));
+    for (int y = 5; y <= 12; ++y) EXPECT_EQ(image.pixel(10, y), qRgb(0, 0, 255)) << y;
 }
 
 TEST(QtGraphics, OnePixelLineCoversExactlyItsRowInTheForeColour) {
