@@ -62,16 +62,19 @@ void BigIdeasWindow::_CreateControls0() {
     textArea_->SetDesignFont("Helvetica", 18);
     textArea_->SetColors(RGB(0, 0, 0), RGB(240, 240, 160));
     setTabOrder(closeButton_, textArea_);
-    resizeEvent(nullptr);
+    PlaceControls();
 }
 
-void BigIdeasWindow::resizeEvent(QResizeEvent* event) {
-    if (event) QWidget::resizeEvent(event);
-    if (!textArea_) return;
+void BigIdeasWindow::PlaceControls() {
     // The text area keeps its 20-pixel margins and 48 below; the button keeps
     // its distance to the right and bottom edges.
     textArea_->setGeometry(20, 20, width() - 40, height() - 68);
     closeButton_->setGeometry(width() - 100, height() - 36, 80, 20);
+}
+
+void BigIdeasWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (textArea_) PlaceControls();
 }
 
 void BigIdeasWindow::BigIdeasClosePushButton_Action() { Instance().hide(); }

@@ -38,6 +38,7 @@ private:
     void Layout();
     void CreateControls();
     void _CreateControls0();
+    void PlaceControls();
 
     TextArea* textArea_ = nullptr;
     QPushButton* closeButton_ = nullptr;

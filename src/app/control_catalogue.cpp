@@ -9,7 +9,8 @@ namespace {
 const char* const kPanel = "NavigationTabPanel";
 const char* const kLogoTip = "Click for Riz Uzure of Tab";
 
-// Locks written as in the layout tables: any of the letters L, T, R, B.
+// Locks as any of the letters L, T, R, B: the window edges whose distance the
+// control keeps.
 void SetLocks(ControlSpec& c, const char* locks) {
     for (const char* p = locks; *p; ++p) {
         switch (*p) {

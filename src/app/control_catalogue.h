@@ -18,7 +18,7 @@ enum class ControlKind { TabPanel, Canvas, Label, CheckBox, PopupMenu, ScrollBar
 // What a canvas is for; it decides which drawing it shows.
 enum class CanvasRole { None, PageSurface, LogoButton, DecreaseButton, IncreaseButton };
 
-// Label TextAlign / text-area Alignment as the design blocks store them.
+// Label TextAlign / text-area Alignment values.
 enum class TextAlign { Left = 0, Center = 1 };
 
 // TabPage of a control by its page: TabPanelIndex = TabPage + 1.
@@ -45,7 +45,7 @@ struct ControlRect {
     bool operator!=(const ControlRect& o) const { return !(*this == o); }
 };
 
-// One control's design block. Fields that a kind lacks keep their zero value.
+// One control's design values. Fields that a kind lacks keep their zero value.
 struct ControlSpec {
     // Every kind.
     std::string name;

@@ -26,7 +26,7 @@ void Tamrel::NavigationTabPanel_Change() {
         // Never lift a parcel whose dew point is above its temperature.
         const gaslaw::SurfaceParcel p =
             gaslaw::EntryParcel(atm, SfcTempScrollBarB()->Value(), WaterPercentScrollBarB()->Value());
-        CalculateParcelAscent(1013, p.T, p.Td, 198);
+        CalculateParcelAscent(gaslaw::kSurfacePressure, p.T, p.Td, gaslaw::kAscentTop);
         InfoTextB();
         GasLawCanvasB()->Refresh();
     } else if (page == kCloudBasicsPage) {

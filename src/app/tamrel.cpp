@@ -5,7 +5,6 @@
 #include <QPalette>
 #include <QScreen>
 #include <algorithm>
-#include <cmath>
 
 #include "app/big_ideas_window.h"
 #include "app/handler_tables.h"
@@ -29,6 +28,28 @@ const char* const kPageCanvases[] = {"IntroductionCanvas",       "VerticalAtmosp
                                      "GasLawCanvasB",            "CloudBasicsCanvasC",
                                      "BuoyancyCanvasD",          "MechanicalLiftingCanvasE",
                                      "ConvergenceCanvasF",       "AboutCanvas"};
+
+// Where a control stands in a content area of that size, in its parent's
+// coordinates: a control inside another control is placed relative to it.
+ControlRect PlacedRect(const ControlSpec& spec, int width, int height) {
+    ControlRect r = LockedRect(spec, width, height);
+    if (spec.parent != "NavigationTabPanel") {
+        if (const ControlSpec* owner = FindControl(spec.parent)) {
+            const ControlRect o = LockedRect(*owner, width, height);
+            r.left -= o.left;
+            r.top -= o.top;
+        }
+    }
+    return r;
+}
+
+// The member a handler name is bound to; a name without one is a broken catalogue.
+template <class Table>
+typename Table::mapped_type HandlerFor(const Table& table, const std::string& name) {
+    auto it = table.find(name);
+    if (it == table.end()) throw std::logic_error("no handler " + name);
+    return it->second;
+}
 
 }  // namespace
 
@@ -147,15 +168,7 @@ void Tamrel::CreateControl(const ControlSpec& spec) {
 
 void Tamrel::ApplyDesign(const ControlSpec& spec, QWidget* widget) {
     if (spec.kind != ControlKind::TabPanel) {
-        ControlRect r = spec.rect;
-        if (spec.parent != "NavigationTabPanel") {
-            // A control inside another control is placed relative to it.
-            const ControlSpec* owner = FindControl(spec.parent);
-            if (owner) {
-                r.left -= owner->rect.left;
-                r.top -= owner->rect.top;
-            }
-        }
+        const ControlRect r = PlacedRect(spec, kDesignWindowWidth, kDesignWindowHeight);
         widget->setGeometry(r.left, r.top, r.width, r.height);
     }
     widget->setEnabled(spec.enabled);
@@ -236,35 +249,26 @@ int Tamrel::HandlerRuns(const std::string& handler) const {
 void Tamrel::Bind(const ControlSpec& spec, QWidget* widget) {
     for (const std::string& event : spec.events) {
         const std::string name = HandlerName(spec, event);
-        auto missing = [&name]() { return std::logic_error("no handler " + name); };
         if (event == "Paint") {
-            auto it = PaintHandlers().find(name);
-            if (it == PaintHandlers().end()) throw missing();
-            PaintHandler m = it->second;
+            const PaintHandler m = HandlerFor(PaintHandlers(), name);
             static_cast<Canvas*>(widget)->OnPaint([this, m, name](Graphics& g) {
                 Count(name);
                 (this->*m)(g);
             });
         } else if (event == "MouseDown") {
-            auto it = MouseDownHandlers().find(name);
-            if (it == MouseDownHandlers().end()) throw missing();
-            MouseDownHandler m = it->second;
+            const MouseDownHandler m = HandlerFor(MouseDownHandlers(), name);
             static_cast<Canvas*>(widget)->OnMouseDown([this, m, name](int x, int y) {
                 Count(name);
                 return (this->*m)(x, y);
             });
         } else if (event == "MouseDrag") {
-            auto it = MouseDragHandlers().find(name);
-            if (it == MouseDragHandlers().end()) throw missing();
-            MouseDragHandler m = it->second;
+            const MouseDragHandler m = HandlerFor(MouseDragHandlers(), name);
             static_cast<Canvas*>(widget)->OnMouseDrag([this, m, name](int x, int y) {
                 Count(name);
                 (this->*m)(x, y);
             });
         } else {
-            auto it = VoidHandlers().find(name);
-            if (it == VoidHandlers().end()) throw missing();
-            EventHandler m = it->second;
+            const EventHandler m = HandlerFor(VoidHandlers(), name);
             auto call = [this, m, name]() {
                 Count(name);
                 (this->*m)();
@@ -306,14 +310,7 @@ void Tamrel::PlaceControls(int width, int height) {
         if (spec.kind == ControlKind::TabPanel) continue;
         QWidget* widget = Control(spec.name);
         if (!widget) continue;  // still being created
-        ControlRect r = LockedRect(spec, width, height);
-        if (spec.parent != "NavigationTabPanel") {
-            if (const ControlSpec* owner = FindControl(spec.parent)) {
-                const ControlRect o = LockedRect(*owner, width, height);
-                r.left -= o.left;
-                r.top -= o.top;
-            }
-        }
+        const ControlRect r = PlacedRect(spec, width, height);
         widget->setGeometry(r.left, r.top, r.width, r.height);
     }
 }
@@ -337,11 +334,9 @@ void Tamrel::Event_Open() {
     const QRect s = screen ? screen->geometry() : QRect(0, 0, kDesignWindowWidth, kDesignWindowHeight + 20);
     BigIdeasWindow& riz = BigIdeasWindow::Instance();
     const WindowPlacement place = PlaceMainWindow(s.width(), s.height(), Width(), Height(), MinHeight());
-    if (place.smallScreen) {
-        SetHeight(MinHeight());
-        riz.SetHeight(MinHeight());
-    }
+    if (place.smallScreen) SetHeight(place.height);
     move(place.left, place.top);
+    // On a small screen this is the minimum height too.
     riz.SetHeight(Height());
     riz.hide();
 

@@ -5,7 +5,6 @@
 
 #include <QImage>
 #include <QMainWindow>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>

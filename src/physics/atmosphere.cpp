@@ -9,7 +9,7 @@ namespace ostrevan {
 
 namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-// Dry-adiabatic exponent, kept at the five decimals the model has always used.
+// Dry-adiabatic exponent, to five decimals.
 constexpr double kDryExponent = 0.28571;
 }  // namespace
 
@@ -270,52 +270,58 @@ namespace {
 double LayerPressure(const Atmosphere& a, long long k, double z) {
     return a.pP[k] * std::pow(a.En, 1000 * (a.pZ[k] - z) / ((a.Rd / a.gravity) * 0.5 * (a.pTv[k] + a.pTv[k - 1])));
 }
+
+// Where height z stands in the parcel column from level 1013 up: on level k itself
+// (a level of exactly that height is looked for first), or inside the layer between
+// levels k and k - 1; not found when neither.
+struct HeightPlace {
+    bool found = false;
+    bool onLevel = false;
+    long long k = 0;
+};
+
+HeightPlace FindHeight(const Atmosphere& a, double z, int top) {
+    for (long long k = 1013; k >= top; --k)
+        if (a.pZ[k] == z) return {true, true, k};
+    for (long long k = 1013; k >= top - 1 && k >= 1; --k)
+        if (a.pZ[k] < z && z < a.pZ[k - 1]) return {true, false, k};
+    return {};
+}
 }  // namespace
 
 void Atmosphere::CalculateParcelParameters(double z, int top) {
-    for (long long k = 1013; k >= top; --k) {
-        if (pZ[k] == z) {
-            zP = pP[k];
-            zT = pT[k];
-            zTd = pTd[k];
-            zRH = pRH[k];
-            zW = pW[k];
-            zD = pD[k];
-            return;
-        }
+    const HeightPlace at = FindHeight(*this, z, top);
+    if (!at.found) {
+        Message("Problem: a pressure was not calculated for the height of air parcel, which was " + NumberText(z) +
+                " km.");
+        // Not found: leave a value that cannot be mistaken for a pressure.
+        zP = kNaN;
+        return;
     }
-    for (long long k = 1013; k >= top - 1 && k >= 1; --k) {
-        if (pZ[k] < z && z < pZ[k - 1]) {
-            zP = LayerPressure(*this, k, z);
-            auto lerp = [&](const Column& v) {
-                return v[k] + (z - pZ[k]) * (v[k - 1] - v[k]) / (pZ[k - 1] - pZ[k]);
-            };
-            zT = lerp(pT);
-            zTd = lerp(pTd);
-            zRH = lerp(pRH);
-            zW = lerp(pW);
-            zD = lerp(pD);
-            return;
-        }
+    const long long k = at.k;
+    if (at.onLevel) {
+        zP = pP[k];
+        zT = pT[k];
+        zTd = pTd[k];
+        zRH = pRH[k];
+        zW = pW[k];
+        zD = pD[k];
+        return;
     }
-    Message("Problem: a pressure was not calculated for the height of air parcel, which was " + NumberText(z) +
-            " km.");
-    // Not found: leave a value that cannot be mistaken for a pressure.
-    zP = kNaN;
+    zP = LayerPressure(*this, k, z);
+    auto lerp = [&](const Column& v) { return v[k] + (z - pZ[k]) * (v[k - 1] - v[k]) / (pZ[k - 1] - pZ[k]); };
+    zT = lerp(pT);
+    zTd = lerp(pTd);
+    zRH = lerp(pRH);
+    zW = lerp(pW);
+    zD = lerp(pD);
 }
 
 void Atmosphere::CalculatePressureLCL(double zLCL, int top) {
-    for (long long k = 1013; k >= top; --k) {
-        if (pZ[k] == zLCL) {
-            pLCL = pP[k];
-            return;
-        }
-    }
-    for (long long k = 1013; k >= top - 1 && k >= 1; --k) {
-        if (pZ[k] < zLCL && zLCL < pZ[k - 1]) {
-            pLCL = LayerPressure(*this, k, zLCL);
-            return;
-        }
+    const HeightPlace at = FindHeight(*this, zLCL, top);
+    if (at.found) {
+        pLCL = at.onLevel ? pP[at.k] : LayerPressure(*this, at.k, zLCL);
+        return;
     }
     Message("Problem: a pressure was not calculated for the height of LCL, which was " + NumberText(zLCL) + " km.");
     pLCL = kNaN;

@@ -1,6 +1,8 @@
 #include "platform/controls.h"
 
 #include <QPalette>
+#include <algorithm>
+#include <cmath>
 
 namespace ostrevan {
 
@@ -12,10 +14,15 @@ std::string ToStdString(const QString& text) { return text.toStdString(); }
 
 QColor ToQColor(const Color& color) { return QColor(color.r, color.g, color.b); }
 
+int PixelSize(double size) {
+    if (!std::isfinite(size)) return 1;
+    return static_cast<int>(std::lround(std::clamp(size, 1.0, 2000.0)));
+}
+
 QFont ControlFont(const std::string& family, double pixelSize, bool bold, bool italic, bool underline) {
     QFont font(ToQString(family));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize >= 1 ? static_cast<int>(pixelSize + 0.5) : 1);
+    font.setPixelSize(PixelSize(pixelSize));
     font.setBold(bold);
     font.setItalic(italic);
     font.setUnderline(underline);

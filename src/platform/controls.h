@@ -24,6 +24,9 @@ namespace ostrevan {
 QString ToQString(const std::string& text);
 std::string ToStdString(const QString& text);
 QColor ToQColor(const Color& color);
+// A font size in whole pixels, rounded: at least 1 (also for a size that is not
+// a number), at most 2000.
+int PixelSize(double size);
 // A font by name at a size in pixels.
 QFont ControlFont(const std::string& family, double pixelSize, bool bold = false,
                   bool italic = false, bool underline = false);

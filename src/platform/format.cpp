@@ -12,11 +12,6 @@ namespace ostrevan {
 
 namespace {
 
-std::string NonFiniteText(double value) {
-    if (std::isnan(value)) return "NaN";
-    return value < 0 ? "-INF" : "INF";
-}
-
 // The magnitude as decimal digits rounded half away from zero to `decimals`
 // places. The value is first taken at 15 significant digits, the precision a
 // double carries, so 2.675 counts as 2.675 and not as 2.67499999...
@@ -63,7 +58,7 @@ std::string RoundedDigits(double magnitude, int decimals) {
 }  // namespace
 
 std::string Format(double value, const std::string& mask) {
-    if (!std::isfinite(value)) return NonFiniteText(value);
+    if (!std::isfinite(value)) return NumberText(value);
 
     size_t pos = 0;
     char sign = 0;

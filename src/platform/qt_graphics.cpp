@@ -42,8 +42,6 @@ QRectF Box(double x, double y, double w, double h, double inset = 0) {
     return QRectF(QPointF(left, top), QPointF(Limit(x + w) - inset, Limit(y + h) - inset));
 }
 
-
-
 constexpr double kMaxStampSize = 16;
 
 // A filled dot drawn once into a small transparent picture, offset by a quarter
@@ -97,17 +95,6 @@ QtGraphics::QtGraphics(QPainter& painter, int width, int height)
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
-QFont QtGraphics::MakeFont(const std::string& family, double pixelSize, bool bold, bool italic) {
-    QFont font(ToQString(family));
-    font.setStyleHint(QFont::SansSerif);
-    int px = 1;
-    if (std::isfinite(pixelSize)) px = static_cast<int>(std::lround(std::clamp(pixelSize, 1.0, 2000.0)));
-    font.setPixelSize(px);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
 void QtGraphics::UseStroke() {
     if (mode_ == Mode::Stroke && modeColor_ == ForeColor && modeWidth_ == PenWidth) return;
     QPen pen(ToQColorA(ForeColor));
@@ -132,7 +119,7 @@ void QtGraphics::UseFill() {
 void QtGraphics::UseFont() {
     if (!fontSet_ || fontFamily_ != TextFont || fontSize_ != TextSize || fontBold_ != Bold ||
         fontItalic_ != Italic) {
-        painter_.setFont(MakeFont(TextFont, TextSize, Bold, Italic));
+        painter_.setFont(ControlFont(TextFont, TextSize, Bold, Italic));
         fontSet_ = true;
         fontFamily_ = TextFont;
         fontSize_ = TextSize;
@@ -240,7 +227,7 @@ void QtGraphics::DrawString(const std::string& text, double x, double y, double 
 }
 
 double QtGraphics::StringWidth(const std::string& text) const {
-    QFontMetricsF metrics(MakeFont(TextFont, TextSize, Bold, Italic), painter_.device());
+    QFontMetricsF metrics(ControlFont(TextFont, TextSize, Bold, Italic), painter_.device());
     return metrics.horizontalAdvance(ToQString(text));
 }
 
@@ -253,7 +240,7 @@ void QtGraphics::DrawPicture(const std::string& name, double x, double y, double
 
 void QtGraphics::DrawTextShape(const TextShape& shape, double x, double y) {
     if (!AllFinite({x, y, shape.Rotation}) || shape.Text.empty()) return;
-    const QFont font = MakeFont(shape.TextFont, shape.TextSize, shape.Bold, false);
+    const QFont font = ControlFont(shape.TextFont, shape.TextSize, shape.Bold, false);
     const QString s = ToQString(shape.Text);
     const double width = QFontMetricsF(font, painter_.device()).horizontalAdvance(s);
     painter_.save();

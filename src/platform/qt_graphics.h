@@ -2,7 +2,6 @@
 // diagram export draws into a picture with it.
 #pragma once
 
-#include <QFont>
 #include <QPainter>
 
 #include "platform/graphics.h"
@@ -30,9 +29,6 @@ public:
     void DrawPicture(const std::string& name, double x, double y, double w, double h) override;
     void DrawTextShape(const TextShape& shape, double x, double y) override;
     void DrawArcShape(const ArcShape& shape, double x, double y) override;
-
-    // The font the current state asks for, at a pixel size.
-    static QFont MakeFont(const std::string& family, double pixelSize, bool bold, bool italic);
 
 private:
     void UseStroke();

@@ -31,7 +31,7 @@ TextArea::TextArea(QWidget* parent) : QTextEdit(parent) {
 
 void TextArea::SetText(const std::string& text) {
     QString s = ToQString(text);
-    // One character 13 becomes one paragraph break: a single position, as before.
+    // One character 13 becomes one paragraph break, which also takes one position.
     s.replace(QChar('\r'), QChar('\n'));
     const QTextCharFormat base = currentCharFormat();
     setPlainText(s);
@@ -66,7 +66,7 @@ void TextArea::MergeFormat(int start, int length, const QTextCharFormat& format)
 void TextArea::SetTextSize(int start, int length, double pixelSize) {
     QTextCharFormat f;
     QFont font;
-    font.setPixelSize(pixelSize >= 1 ? static_cast<int>(pixelSize + 0.5) : 1);
+    font.setPixelSize(PixelSize(pixelSize));
     f.setFont(font, QTextCharFormat::FontPropertiesSpecifiedOnly);
     MergeFormat(start, length, f);
 }

@@ -54,7 +54,7 @@ TEST_F(WindowTest, EveryControlIsFoundByNameAsItsKindOnItsPage) {
     }
     EXPECT_EQ(w().Control("NoSuchControl"), nullptr);
     EXPECT_THROW(w().ControlAs<ScrollBar>("GasLawCanvasB"), std::logic_error);
-    // Names kept letter for letter, and the E-named label on the Buoyancy page.
+    // Names as the controls are spelt, and the E-named label on the Buoyancy page.
     EXPECT_NE(w().AltltiudeLabelC(), nullptr);
     EXPECT_EQ(w().ZOutLabelE()->parentWidget(), w().NavigationTabPanel()->Page(kBuoyancyPage));
 }

@@ -102,7 +102,7 @@ TEST_F(Ascent, SaturatedStart) {
 }
 
 TEST_F(Ascent, DewPointAboveTemperatureStartsSaturated) {
-    // Such a start used to begin the saturated ascent from the unfilled level below it.
+    // The saturated ascent starts from the filled surface level, not from the one below it.
     Mark();
     atm->CalculateParcelAscent(1013, 10, 12, 198);
     EXPECT_EQ(atm->iLCL, 1013);

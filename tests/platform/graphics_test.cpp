@@ -10,6 +10,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/controls.h"
 #include "platform/pictures.h"
 
 namespace ostrevan {
@@ -158,7 +159,7 @@ TEST(QtGraphics, TextSizeIsInPixelsAndWidthFollowsIt) {
     EXPECT_GT(g.StringWidth("rift"), regular);
     EXPECT_EQ(g.StringWidth(""), 0.0);
     // "Helvetica" resolves to an installed sans font, at the asked pixel size.
-    const QFont font = QtGraphics::MakeFont("Helvetica", 16, false, false);
+    const QFont font = ControlFont("Helvetica", 16);
     EXPECT_EQ(font.pixelSize(), 16);
     EXPECT_FALSE(QFontInfo(font).family().isEmpty());
 }

@@ -2,6 +2,7 @@
 // text, so tests check a diagram against numbers instead of pixels.
 #pragma once
 
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -10,6 +11,22 @@
 #include "platform/graphics.h"
 
 namespace ostrevan::testing {
+
+// True when the text holds "nan" or "inf" in any case as a word of its own
+// ("NaN", "-INF", "nan km"), as the number conversions write values that are
+// not finite; "Rainforest" or "Information" do not count.
+inline bool ReadsNotANumber(const std::string& text) {
+    auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    for (size_t i = 0; i + 3 <= text.size(); ++i) {
+        std::string word = text.substr(i, 3);
+        for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (word != "nan" && word != "inf") continue;
+        const bool startsWord = i == 0 || !isLetter(text[i - 1]);
+        const bool endsWord = i + 3 == text.size() || !isLetter(text[i + 3]);
+        if (startsWord && endsWord) return true;
+    }
+    return false;
+}
 
 struct DrawOp {
     std::string op;             // "DrawLine", "FillRect", "DrawString", ...
@@ -87,8 +104,7 @@ public:
         for (const auto& o : ops) {
             for (double v : o.nums)
                 if (!std::isfinite(v)) return false;
-            for (const char* bad : {"nan", "NaN", "inf", "Inf"})
-                if (o.text.find(bad) != std::string::npos) return false;
+            if (ReadsNotANumber(o.text)) return false;
         }
         return true;
     }

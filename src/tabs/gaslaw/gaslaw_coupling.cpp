@@ -36,10 +36,20 @@ int DewpointTemperatureValue(double Td, int currentTempValue, int maximum) {
     return std::min(value, maximum);
 }
 
-Decision AfterTemperatureChange(Atmosphere& atm, int tempValue, int waterValue) {
+namespace {
+
+// The surface air the two sliders give, to be recomputed as it is.
+Decision SurfaceAir(const Atmosphere& atm, int tempValue, int waterValue) {
     Decision d;
     d.T = SurfaceTemperature(tempValue);
     d.Td = SurfaceDewpoint(atm, tempValue, waterValue);
+    return d;
+}
+
+}  // namespace
+
+Decision AfterTemperatureChange(Atmosphere& atm, int tempValue, int waterValue) {
+    Decision d = SurfaceAir(atm, tempValue, waterValue);
     if (!Supersaturated(d.T, d.Td)) return d;
     atm.CalculateMixingRatiosRelativeHumidity(kSurfacePressure, d.T, d.T);
     d.action = Coupling::SetWater;
@@ -48,9 +58,7 @@ Decision AfterTemperatureChange(Atmosphere& atm, int tempValue, int waterValue) 
 }
 
 Decision AfterWaterChange(const Atmosphere& atm, int tempValue, int waterValue) {
-    Decision d;
-    d.T = SurfaceTemperature(tempValue);
-    d.Td = SurfaceDewpoint(atm, tempValue, waterValue);
+    Decision d = SurfaceAir(atm, tempValue, waterValue);
     if (!Supersaturated(d.T, d.Td)) return d;
     d.action = Coupling::SetTemperature;
     d.value = DewpointTemperatureValue(d.Td, tempValue);

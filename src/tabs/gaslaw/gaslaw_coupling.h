@@ -11,7 +11,8 @@ namespace ostrevan::gaslaw {
 
 // The share <-> mixing ratio constant of this page (not epsilonGkG).
 constexpr double kShareConstant = 622.0049440002209;
-constexpr double kSurfacePressure = 1013;
+constexpr int kSurfaceLevel = 1013;  // the surface level of the parcel column, mb
+constexpr double kSurfacePressure = kSurfaceLevel;
 constexpr int kAscentTop = 198;
 // Range of the temperature and water sliders.
 constexpr int kSurfaceSliderMinimum = 0;

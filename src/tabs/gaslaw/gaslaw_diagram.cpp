@@ -4,14 +4,13 @@
 #include <cmath>
 #include <vector>
 
+#include "tabs/gaslaw/gaslaw_coupling.h"
 #include "tabs/gaslaw/gaslaw_geometry.h"
 #include "tabs/gaslaw/gaslaw_table.h"
 
 namespace ostrevan::gaslaw {
 
 namespace {
-
-constexpr int kSurfaceLevel = 1013;
 
 void DrawTable(Graphics& g, const Atmosphere& atm, int level, double centerX) {
     for (const TableText& t : PropertiesTable(atm, level, centerX, g.Height())) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/format.h"
+#include "tabs/gaslaw/gaslaw_coupling.h"
 
 namespace ostrevan::gaslaw {
 
@@ -24,7 +25,6 @@ std::string DewPointText(double dewPoint, double Tk) {
 }
 
 std::vector<TableText> PropertiesTable(const Atmosphere& atm, int parcelLevel, double centerX, int H) {
-    constexpr int kSurface = 1013;
     const int k = parcelLevel;
     const double top = static_cast<double>(H - 180);  // whole pixels first
     auto row = [top](int n) { return top + 22.0 * n; };
@@ -34,7 +34,7 @@ std::vector<TableText> PropertiesTable(const Atmosphere& atm, int parcelLevel, d
     const double surfaceX = centerX + 120;
 
     // Below the cloud base the parcel keeps the surface mixing ratio; it never shows more.
-    const double m = atm.pW[k] > atm.pW[kSurface] ? atm.pW[kSurface] : atm.pW[k];
+    const double m = atm.pW[k] > atm.pW[kSurfaceLevel] ? atm.pW[kSurfaceLevel] : atm.pW[k];
     double warming = atm.pT[k] - atm.pTdry[k];
     if (warming < 0) warming = 0;
 
@@ -63,12 +63,12 @@ std::vector<TableText> PropertiesTable(const Atmosphere& atm, int parcelLevel, d
 
     t.push_back({"At Surface", surfaceX, top, true});
     t.push_back({"    0 km", surfaceX, row(1)});
-    t.push_back({PlainText(atm.pP[kSurface], " mb"), surfaceX, row(2)});
-    t.push_back({ValueText(atm.pT[kSurface], "-##.0", "ºC"), surfaceX, row(3)});
-    t.push_back({DewPointText(atm.pTd[kSurface], atm.Tk), surfaceX, row(4)});
-    t.push_back({ValueText(atm.pRH[kSurface], "###.0", "%"), surfaceX, row(5)});
-    t.push_back({ValueText(atm.pW[kSurface], "##.00", " g/kg"), surfaceX, row(6)});
-    t.push_back({ValueText(atm.pD[kSurface], "#.00", " kg/m^3"), surfaceX, row(7)});
+    t.push_back({PlainText(atm.pP[kSurfaceLevel], " mb"), surfaceX, row(2)});
+    t.push_back({ValueText(atm.pT[kSurfaceLevel], "-##.0", "ºC"), surfaceX, row(3)});
+    t.push_back({DewPointText(atm.pTd[kSurfaceLevel], atm.Tk), surfaceX, row(4)});
+    t.push_back({ValueText(atm.pRH[kSurfaceLevel], "###.0", "%"), surfaceX, row(5)});
+    t.push_back({ValueText(atm.pW[kSurfaceLevel], "##.00", " g/kg"), surfaceX, row(6)});
+    t.push_back({ValueText(atm.pD[kSurfaceLevel], "#.00", " kg/m^3"), surfaceX, row(7)});
     return t;
 }
 

@@ -51,15 +51,14 @@ Layout MakeLayout(const Graphics& g, const Atmosphere& atm, const VerticalSelect
 void DrawGrid(Graphics& g, const DiagramStyle& style, const VerticalSelection& sel, const Layout& L) {
     const PlotFrame& f = L.frame;
     const int dot = style.spaceDot;
+    g.ForeColor = style.gColor;
     if (sel.variable1Index != vertical::kPressureItem && sel.variable2Index != vertical::kPressureItem) {
-        g.ForeColor = style.gColor;
         for (int i = 1; i <= 9; ++i) {
             const double x = f.plotLeft + i * (f.plotRight - f.plotLeft) / 10;
             for (int j = 0; j <= (f.plotBottom - f.plotTop) - dot; j += dot)
                 g.DrawLine(x, f.plotTop + 1 + j, x, f.plotTop + 2 + j);
         }
     }
-    g.ForeColor = style.gColor;
     auto horizontalLine = [&](double y) {
         for (int j = 0; j <= (f.plotRight - f.plotLeft) - dot; j += dot)
             g.DrawLine(f.plotLeft + 1 + j, y, f.plotLeft + 2 + j, y);
@@ -76,9 +75,6 @@ void DrawFrameAndTitle(Graphics& g, const DiagramStyle& style, const Layout& L) 
     const PlotFrame& f = L.frame;
     g.ForeColor = style.gColor;
     g.DrawRect(f.plotLeft, f.plotTop, (f.plotRight - f.plotLeft) + 1, (f.plotBottom - f.plotTop) + 1);
-    g.PenWidth = style.gPen;
-    g.ForeColor = style.gColor;
-    g.TextFont = "Helvetica";
     g.TextSize = 24;
     const double y = f.plotTop - 2.6 * style.iLabel;
     if (L.hasVariable2)

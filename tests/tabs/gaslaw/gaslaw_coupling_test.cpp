@@ -152,7 +152,7 @@ TEST_F(GasLawCoupling, EveryChangeEndsRecomputedAndNotSupersaturated) {
     }
 }
 
-TEST_F(GasLawCoupling, StalledExampleNowEndsAtTheRaisedTemperature) {
+TEST_F(GasLawCoupling, WaterOneStepPastSaturationEndsAtTheRaisedTemperature) {
     const ChainEnd e = RunChain(atm(), 100, 122, true);
     EXPECT_EQ(e.temp, 101);
     EXPECT_EQ(e.water, 122);

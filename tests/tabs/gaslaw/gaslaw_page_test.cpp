@@ -1,10 +1,7 @@
 // The Ideal Gas Law page driven through the real controls of the main window.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QTest>
-#include <algorithm>
-#include <cctype>
 #include <memory>
 #include <random>
 
@@ -17,6 +14,7 @@
 namespace ostrevan {
 namespace {
 
+using testing::ReadsNotANumber;
 using testing::RecordingGraphics;
 
 class GasLawPage : public ::testing::Test {
@@ -202,11 +200,6 @@ TEST_F(GasLawPage, PaintLeavesCentreAndLastArrowHeadInTheWindow) {
     EXPECT_DOUBLE_EQ(w->centerY, w->GasLawCanvasB()->height() / 2.0);
 }
 
-bool ReadsNotANumber(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text.find("nan") != std::string::npos || text.find("inf") != std::string::npos;
-}
-
 // Seeded random walk over the page's sliders, step buttons and check boxes.
 TEST_F(GasLawPage, RandomWalkKeepsThePageSound) {
     std::vector<Label*> labels;
@@ -269,10 +262,3 @@ TEST_F(GasLawPage, RandomWalkKeepsThePageSound) {
 
 }  // namespace
 }  // namespace ostrevan
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

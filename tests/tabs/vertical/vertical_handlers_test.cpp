@@ -1,7 +1,6 @@
 // The page's handlers through the real controls of the main window.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <functional>
 #include <utility>
 #include <string>
@@ -18,16 +17,7 @@ using ostrevan::testing::RecordingGraphics;
 
 class VerticalHandlersTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!QCoreApplication::instance()) {
-            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-            static int argc = 1;
-            static char name[] = "vertical_tests";
-            static char* argv[] = {name, nullptr};
-            app = new QApplication(argc, argv);
-        }
-        window = &Tamrel::Instance();
-    }
+    static void SetUpTestSuite() { window = &Tamrel::Instance(); }
     static void TearDownTestSuite() {
         Tamrel::ReleaseInstance();
         window = nullptr;
@@ -42,10 +32,8 @@ protected:
         window->GridCheckBoxA()->SetValue(sel.grid);
     }
 
-    static QApplication* app;
     static Tamrel* window;
 };
-QApplication* VerticalHandlersTest::app = nullptr;
 Tamrel* VerticalHandlersTest::window = nullptr;
 
 TEST_F(VerticalHandlersTest, PaintDrawsTheSelectionOfThePopups) {
