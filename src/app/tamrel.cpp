@@ -31,10 +31,10 @@ const char* const kPageCanvases[] = {"IntroductionCanvas",       "VerticalAtmosp
 
 // Where a control stands in a content area of that size, in its parent's
 // coordinates: a control inside another control is placed relative to it.
-ControlRect PlacedRect(const ControlSpec& spec, int width, int height) {
-    ControlRect r = LockedRect(spec, width, height);
-    if (spec.parent != "NavigationTabPanel") {
-        if (const ControlSpec* owner = FindControl(spec.parent)) {
+ControlRect PlacedRect(const ControlSpec& design, int width, int height) {
+    ControlRect r = LockedRect(design, width, height);
+    if (design.parent != "NavigationTabPanel") {
+        if (const ControlSpec* owner = FindControl(design.parent)) {
             const ControlRect o = LockedRect(*owner, width, height);
             r.left -= o.left;
             r.top -= o.top;
@@ -131,20 +131,20 @@ void Tamrel::CreateControlRange(size_t first, size_t last) {
     for (size_t i = first; i < last && i < all.size(); ++i) CreateControl(all[i]);
 }
 
-void Tamrel::CreateControl(const ControlSpec& spec) {
+void Tamrel::CreateControl(const ControlSpec& design) {
     QWidget* parent = nullptr;
-    if (spec.kind != ControlKind::TabPanel) {
-        if (spec.parent == "NavigationTabPanel")
-            parent = NavigationTabPanel()->Page(spec.page());
+    if (design.kind != ControlKind::TabPanel) {
+        if (design.parent == "NavigationTabPanel")
+            parent = NavigationTabPanel()->Page(design.page());
         else
-            parent = Control(spec.parent);
-        if (!parent) throw std::logic_error("no parent " + spec.parent + " for " + spec.name);
+            parent = Control(design.parent);
+        if (!parent) throw std::logic_error("no parent " + design.parent + " for " + design.name);
     }
 
     QWidget* widget = nullptr;
-    switch (spec.kind) {
+    switch (design.kind) {
         case ControlKind::TabPanel: {
-            auto* panel = new TabPanel(spec.items, this);
+            auto* panel = new TabPanel(design.items, this);
             setCentralWidget(panel);
             widget = panel;
             break;
@@ -156,86 +156,86 @@ void Tamrel::CreateControl(const ControlSpec& spec) {
         case ControlKind::ScrollBar: widget = new ScrollBar(parent); break;
         case ControlKind::TextArea: widget = new TextArea(parent); break;
     }
-    widget->setObjectName(ToQString(spec.name));
-    controls_[spec.name] = widget;
+    widget->setObjectName(ToQString(design.name));
+    controls_[design.name] = widget;
 
     // The backdrop comes before the design values, the handlers after them, so
     // that setting a design value runs no handler.
-    if (spec.logoBackdrop) ControlAs<Canvas>(spec.name)->SetBackdrop(Quillmosssmall());
-    ApplyDesign(spec, widget);
-    Bind(spec, widget);
+    if (design.logoBackdrop) ControlAs<Canvas>(design.name)->SetBackdrop(Quillmosssmall());
+    ApplyDesign(design, widget);
+    Bind(design, widget);
 }
 
-void Tamrel::ApplyDesign(const ControlSpec& spec, QWidget* widget) {
-    if (spec.kind != ControlKind::TabPanel) {
-        const ControlRect r = PlacedRect(spec, kDesignWindowWidth, kDesignWindowHeight);
+void Tamrel::ApplyDesign(const ControlSpec& design, QWidget* widget) {
+    if (design.kind != ControlKind::TabPanel) {
+        const ControlRect r = PlacedRect(design, kDesignWindowWidth, kDesignWindowHeight);
         widget->setGeometry(r.left, r.top, r.width, r.height);
     }
-    widget->setEnabled(spec.enabled);
-    if (!spec.visible) widget->setVisible(false);
-    if (!spec.helpTag.empty()) widget->setToolTip(ToQString(spec.helpTag));
-    if (!spec.fontName.empty())
-        widget->setFont(ControlFont(spec.fontName, spec.fontSize, spec.bold, spec.italic, spec.underline));
+    widget->setEnabled(design.enabled);
+    if (!design.visible) widget->setVisible(false);
+    if (!design.helpTag.empty()) widget->setToolTip(ToQString(design.helpTag));
+    if (!design.fontName.empty())
+        widget->setFont(ControlFont(design.fontName, design.fontSize, design.bold, design.italic, design.underline));
 
-    switch (spec.kind) {
+    switch (design.kind) {
         case ControlKind::TabPanel: {
             auto* panel = static_cast<TabPanel*>(widget);
             panel->Bar()->setFont(widget->font());
-            if (!spec.helpTag.empty()) panel->Bar()->setToolTip(ToQString(spec.helpTag));
-            panel->SetValue(spec.value);
+            if (!design.helpTag.empty()) panel->Bar()->setToolTip(ToQString(design.helpTag));
+            panel->SetValue(design.value);
             break;
         }
         case ControlKind::Canvas:
-            widget->setFocusPolicy(spec.acceptFocus ? Qt::StrongFocus : Qt::NoFocus);
+            widget->setFocusPolicy(design.acceptFocus ? Qt::StrongFocus : Qt::NoFocus);
             break;
         case ControlKind::Label: {
             auto* label = static_cast<Label*>(widget);
-            label->SetText(spec.text);
-            label->setAlignment((spec.textAlign == TextAlign::Center ? Qt::AlignHCenter : Qt::AlignLeft) |
+            label->SetText(design.text);
+            label->setAlignment((design.textAlign == TextAlign::Center ? Qt::AlignHCenter : Qt::AlignLeft) |
                                 Qt::AlignVCenter);
-            label->SetTextColor(spec.textColor);
-            label->setWordWrap(spec.multiline);
-            label->setTextInteractionFlags(spec.selectable ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
-            label->SetOpaque(!spec.transparent, kBackColor);
+            label->SetTextColor(design.textColor);
+            label->setWordWrap(design.multiline);
+            label->setTextInteractionFlags(design.selectable ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
+            label->SetOpaque(!design.transparent, kBackColor);
             break;
         }
         case ControlKind::CheckBox: {
             auto* box = static_cast<CheckBox*>(widget);
-            box->SetCaption(spec.text);
-            box->SetValue(spec.checked);
+            box->SetCaption(design.text);
+            box->SetValue(design.checked);
             break;
         }
         case ControlKind::PopupMenu: {
             auto* popup = static_cast<PopupMenu*>(widget);
-            popup->SetItems(spec.items);
-            popup->SetListIndex(spec.listIndex);
+            popup->SetItems(design.items);
+            popup->SetListIndex(design.listIndex);
             break;
         }
         case ControlKind::ScrollBar: {
             auto* slider = static_cast<ScrollBar*>(widget);
-            slider->SetRange(spec.minimum, spec.maximum);
-            slider->setSingleStep(spec.lineStep);
-            slider->setPageStep(spec.pageStep);
-            slider->setTracking(spec.liveScroll);
-            slider->SetValue(spec.value);
-            slider->setFocusPolicy(spec.acceptFocus ? Qt::StrongFocus : Qt::NoFocus);
+            slider->SetRange(design.minimum, design.maximum);
+            slider->setSingleStep(design.lineStep);
+            slider->setPageStep(design.pageStep);
+            slider->setTracking(design.liveScroll);
+            slider->SetValue(design.value);
+            slider->setFocusPolicy(design.acceptFocus ? Qt::StrongFocus : Qt::NoFocus);
             break;
         }
         case ControlKind::TextArea: {
             auto* area = static_cast<TextArea*>(widget);
-            area->SetDesignFont(spec.fontName, spec.fontSize);
-            area->SetColors(spec.textColor, spec.backColor);
-            area->setFrameShape(spec.border ? QFrame::StyledPanel : QFrame::NoFrame);
-            area->setVerticalScrollBarPolicy(spec.scrollbarVertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-            area->setHorizontalScrollBarPolicy(spec.scrollbarHorizontal ? Qt::ScrollBarAlwaysOn
+            area->SetDesignFont(design.fontName, design.fontSize);
+            area->SetColors(design.textColor, design.backColor);
+            area->setFrameShape(design.border ? QFrame::StyledPanel : QFrame::NoFrame);
+            area->setVerticalScrollBarPolicy(design.scrollbarVertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+            area->setHorizontalScrollBarPolicy(design.scrollbarHorizontal ? Qt::ScrollBarAlwaysOn
                                                                         : Qt::ScrollBarAlwaysOff);
-            area->setReadOnly(spec.readOnly);
-            area->setTabChangesFocus(!spec.acceptTabs);
-            area->SetText(spec.text);
+            area->setReadOnly(design.readOnly);
+            area->setTabChangesFocus(!design.acceptTabs);
+            area->SetText(design.text);
             break;
         }
     }
-    if (spec.kind != ControlKind::Canvas && spec.kind != ControlKind::ScrollBar && !spec.tabStop)
+    if (design.kind != ControlKind::Canvas && design.kind != ControlKind::ScrollBar && !design.tabStop)
         widget->setFocusPolicy(Qt::NoFocus);
 }
 
@@ -246,9 +246,9 @@ int Tamrel::HandlerRuns(const std::string& handler) const {
     return it == handlerRuns_.end() ? 0 : it->second;
 }
 
-void Tamrel::Bind(const ControlSpec& spec, QWidget* widget) {
-    for (const std::string& event : spec.events) {
-        const std::string name = HandlerName(spec, event);
+void Tamrel::Bind(const ControlSpec& design, QWidget* widget) {
+    for (const std::string& event : design.events) {
+        const std::string name = HandlerName(design, event);
         if (event == "Paint") {
             const PaintHandler m = HandlerFor(PaintHandlers(), name);
             static_cast<Canvas*>(widget)->OnPaint([this, m, name](Graphics& g) {
@@ -282,10 +282,10 @@ void Tamrel::Bind(const ControlSpec& spec, QWidget* widget) {
             else if (auto* slider = dynamic_cast<ScrollBar*>(widget))
                 slider->OnValueChanged(call);
             else
-                throw std::logic_error("event " + event + " on a control that has none: " + spec.name);
+                throw std::logic_error("event " + event + " on a control that has none: " + design.name);
         }
     }
-    if (spec.kind == ControlKind::TabPanel)
+    if (design.kind == ControlKind::TabPanel)
         static_cast<TabPanel*>(widget)->OnResize([this](int w, int h) { PlaceControls(w, h); });
 }
 
@@ -293,24 +293,24 @@ void Tamrel::SetTabOrder() {
     // Keyboard focus follows each page's tab indices.
     TabPanel* panel = NavigationTabPanel();
     for (int page = 0; page < panel->PageCount(); ++page) {
-        std::vector<const ControlSpec*> specs;
-        for (const auto& spec : ControlCatalogue())
-            if (spec.page() == page && spec.parent == "NavigationTabPanel" && spec.tabStop &&
-                Control(spec.name)->focusPolicy() != Qt::NoFocus)
-                specs.push_back(&spec);
-        std::stable_sort(specs.begin(), specs.end(),
+        std::vector<const ControlSpec*> designs;
+        for (const auto& design : ControlCatalogue())
+            if (design.page() == page && design.parent == "NavigationTabPanel" && design.tabStop &&
+                Control(design.name)->focusPolicy() != Qt::NoFocus)
+                designs.push_back(&design);
+        std::stable_sort(designs.begin(), designs.end(),
                          [](const ControlSpec* a, const ControlSpec* b) { return a->tabIndex < b->tabIndex; });
-        for (size_t i = 1; i < specs.size(); ++i)
-            QWidget::setTabOrder(Control(specs[i - 1]->name), Control(specs[i]->name));
+        for (size_t i = 1; i < designs.size(); ++i)
+            QWidget::setTabOrder(Control(designs[i - 1]->name), Control(designs[i]->name));
     }
 }
 
 void Tamrel::PlaceControls(int width, int height) {
-    for (const auto& spec : ControlCatalogue()) {
-        if (spec.kind == ControlKind::TabPanel) continue;
-        QWidget* widget = Control(spec.name);
+    for (const auto& design : ControlCatalogue()) {
+        if (design.kind == ControlKind::TabPanel) continue;
+        QWidget* widget = Control(design.name);
         if (!widget) continue;  // still being created
-        const ControlRect r = PlacedRect(spec, width, height);
+        const ControlRect r = PlacedRect(design, width, height);
         widget->setGeometry(r.left, r.top, r.width, r.height);
     }
 }

@@ -380,9 +380,9 @@ protected:
 
 private:
     void CreateControlRange(size_t first, size_t last);
-    void CreateControl(const ControlSpec& spec);
-    void ApplyDesign(const ControlSpec& spec, QWidget* widget);
-    void Bind(const ControlSpec& spec, QWidget* widget);
+    void CreateControl(const ControlSpec& design);
+    void ApplyDesign(const ControlSpec& design, QWidget* widget);
+    void Bind(const ControlSpec& design, QWidget* widget);
     void SetTabOrder();
     void PlaceControls(int width, int height);
     int MenuBarHeight() const;

@@ -49,14 +49,14 @@ TEST_F(WindowTest, ProgramChangesRunTheControlsHandlersOnlyOnARealChange) {
 
 TEST_F(WindowTest, StepButtonsMoveTheirSliderOneUnitWithinItsRange) {
     int buttons = 0;
-    for (const ControlSpec& spec : ControlCatalogue()) {
-        if (spec.role != CanvasRole::DecreaseButton && spec.role != CanvasRole::IncreaseButton) continue;
+    for (const ControlSpec& design : ControlCatalogue()) {
+        if (design.role != CanvasRole::DecreaseButton && design.role != CanvasRole::IncreaseButton) continue;
         ++buttons;
-        SCOPED_TRACE(spec.name);
-        Canvas* button = w().ControlAs<Canvas>(spec.name);
-        ScrollBar* slider = w().ControlAs<ScrollBar>(spec.pairedSlider);
-        const std::string changed = spec.pairedSlider + "_ValueChanged";
-        const bool decrease = spec.role == CanvasRole::DecreaseButton;
+        SCOPED_TRACE(design.name);
+        Canvas* button = w().ControlAs<Canvas>(design.name);
+        ScrollBar* slider = w().ControlAs<ScrollBar>(design.pairedSlider);
+        const std::string changed = design.pairedSlider + "_ValueChanged";
+        const bool decrease = design.role == CanvasRole::DecreaseButton;
         const int end = decrease ? slider->Minimum() : slider->Maximum();
         const int step = decrease ? -1 : 1;
 
@@ -78,7 +78,7 @@ TEST_F(WindowTest, StepButtonsMoveTheirSliderOneUnitWithinItsRange) {
         EXPECT_EQ(slider->Value(), middle + 10 * step);
         EXPECT_EQ(w().HandlerRuns(changed), runsBefore + 10);
         // The press is not kept: the handler answers false.
-        EXPECT_FALSE((w().*MouseDownHandlers().at(spec.name + "_MouseDown"))(0, 0));
+        EXPECT_FALSE((w().*MouseDownHandlers().at(design.name + "_MouseDown"))(0, 0));
         slider->SetValue(middle);
     }
     EXPECT_EQ(buttons, 22);

@@ -27,10 +27,10 @@ bool IsKind(QWidget* widget, ControlKind kind) {
 }
 
 // Where a control should stand in a content area of the given size, in its parent's coordinates.
-QRect Expected(const ControlSpec& spec, int width, int height) {
-    ControlRect r = LockedRect(spec, width, height);
-    if (spec.parent != "NavigationTabPanel" && !spec.parent.empty()) {
-        const ControlRect o = LockedRect(*FindControl(spec.parent), width, height);
+QRect Expected(const ControlSpec& design, int width, int height) {
+    ControlRect r = LockedRect(design, width, height);
+    if (design.parent != "NavigationTabPanel" && !design.parent.empty()) {
+        const ControlRect o = LockedRect(*FindControl(design.parent), width, height);
         r.left -= o.left;
         r.top -= o.top;
     }
@@ -39,18 +39,18 @@ QRect Expected(const ControlSpec& spec, int width, int height) {
 
 TEST_F(WindowTest, EveryControlIsFoundByNameAsItsKindOnItsPage) {
     ASSERT_EQ(ControlCatalogue().size(), 119u);
-    for (const ControlSpec& spec : ControlCatalogue()) {
-        SCOPED_TRACE(spec.name);
-        QWidget* widget = w().Control(spec.name);
+    for (const ControlSpec& design : ControlCatalogue()) {
+        SCOPED_TRACE(design.name);
+        QWidget* widget = w().Control(design.name);
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->objectName().toStdString(), spec.name);
-        EXPECT_TRUE(IsKind(widget, spec.kind));
-        if (spec.kind == ControlKind::TabPanel) continue;
-        QWidget* expectedParent = spec.parent == "NavigationTabPanel" ? w().NavigationTabPanel()->Page(spec.page())
-                                                                      : w().Control(spec.parent);
+        EXPECT_EQ(widget->objectName().toStdString(), design.name);
+        EXPECT_TRUE(IsKind(widget, design.kind));
+        if (design.kind == ControlKind::TabPanel) continue;
+        QWidget* expectedParent = design.parent == "NavigationTabPanel" ? w().NavigationTabPanel()->Page(design.page())
+                                                                      : w().Control(design.parent);
         EXPECT_EQ(widget->parentWidget(), expectedParent);
-        EXPECT_EQ(widget->toolTip().toStdString(), spec.helpTag);
-        EXPECT_EQ(!widget->isHidden(), spec.visible);
+        EXPECT_EQ(widget->toolTip().toStdString(), design.helpTag);
+        EXPECT_EQ(!widget->isHidden(), design.visible);
     }
     EXPECT_EQ(w().Control("NoSuchControl"), nullptr);
     EXPECT_THROW(w().ControlAs<ScrollBar>("GasLawCanvasB"), std::logic_error);
@@ -60,24 +60,24 @@ TEST_F(WindowTest, EveryControlIsFoundByNameAsItsKindOnItsPage) {
 }
 
 TEST_F(WindowTest, ControlsHoldTheirDesignValuesAndNoHandlerRanWhileTheyWereMade) {
-    for (const ControlSpec& spec : ControlCatalogue()) {
-        SCOPED_TRACE(spec.name);
-        QWidget* widget = w().Control(spec.name);
+    for (const ControlSpec& design : ControlCatalogue()) {
+        SCOPED_TRACE(design.name);
+        QWidget* widget = w().Control(design.name);
         if (auto* label = dynamic_cast<Label*>(widget)) {
-            EXPECT_EQ(label->Text(), spec.text);
-            EXPECT_EQ(label->palette().color(QPalette::WindowText), ToQColor(spec.textColor));
+            EXPECT_EQ(label->Text(), design.text);
+            EXPECT_EQ(label->palette().color(QPalette::WindowText), ToQColor(design.textColor));
             EXPECT_EQ(label->font().pixelSize(), 16);
         } else if (auto* box = dynamic_cast<CheckBox*>(widget)) {
-            EXPECT_EQ(box->Caption(), spec.text);
-            EXPECT_EQ(box->Value(), spec.checked);
+            EXPECT_EQ(box->Caption(), design.text);
+            EXPECT_EQ(box->Value(), design.checked);
         } else if (auto* popup = dynamic_cast<PopupMenu*>(widget)) {
-            ASSERT_EQ(popup->ListCount(), static_cast<int>(spec.items.size()));
-            for (int i = 0; i < popup->ListCount(); ++i) EXPECT_EQ(popup->List(i), spec.items[static_cast<size_t>(i)]);
-            EXPECT_EQ(popup->ListIndex(), spec.listIndex);
+            ASSERT_EQ(popup->ListCount(), static_cast<int>(design.items.size()));
+            for (int i = 0; i < popup->ListCount(); ++i) EXPECT_EQ(popup->List(i), design.items[static_cast<size_t>(i)]);
+            EXPECT_EQ(popup->ListIndex(), design.listIndex);
         } else if (auto* slider = dynamic_cast<ScrollBar*>(widget)) {
-            EXPECT_EQ(slider->Minimum(), spec.minimum);
-            EXPECT_EQ(slider->Maximum(), spec.maximum);
-            EXPECT_EQ(slider->Value(), spec.value);
+            EXPECT_EQ(slider->Minimum(), design.minimum);
+            EXPECT_EQ(slider->Maximum(), design.maximum);
+            EXPECT_EQ(slider->Value(), design.value);
             EXPECT_EQ(slider->singleStep(), 1);
             EXPECT_EQ(slider->pageStep(), 10);
         } else if (auto* area = dynamic_cast<TextArea*>(widget)) {
@@ -85,9 +85,9 @@ TEST_F(WindowTest, ControlsHoldTheirDesignValuesAndNoHandlerRanWhileTheyWereMade
             EXPECT_FALSE(area->isReadOnly());
             EXPECT_EQ(area->font().pixelSize(), 18);
         }
-        for (const std::string& event : spec.events)
+        for (const std::string& event : design.events)
             if (event != "Paint") {
-                EXPECT_EQ(w().HandlerRuns(HandlerName(spec, event)), 0) << event;
+                EXPECT_EQ(w().HandlerRuns(HandlerName(design, event)), 0) << event;
             }
     }
     // A few design values read as the pages show them.
@@ -140,10 +140,10 @@ TEST_F(WindowTest, OpensPlacedOnTheMainScreenWithTheSecondWindowAsHigh) {
 TEST_F(WindowTest, SelectingATabShowsExactlyThatPagesControls) {
     for (int page = 0; page < 8; ++page) {
         w().NavigationTabPanel()->SetValue(page);
-        for (const ControlSpec& spec : ControlCatalogue()) {
-            if (spec.kind == ControlKind::TabPanel) continue;
-            const bool shown = spec.page() == page && spec.visible && spec.parent == "NavigationTabPanel";
-            EXPECT_EQ(w().Control(spec.name)->isVisible(), shown) << spec.name << " on page " << page;
+        for (const ControlSpec& design : ControlCatalogue()) {
+            if (design.kind == ControlKind::TabPanel) continue;
+            const bool shown = design.page() == page && design.visible && design.parent == "NavigationTabPanel";
+            EXPECT_EQ(w().Control(design.name)->isVisible(), shown) << design.name << " on page " << page;
         }
     }
     // Controls created invisible stay so on their page.
@@ -156,10 +156,10 @@ TEST_F(WindowTest, LockedEdgesKeepTheirDistanceWhenTheWindowIsResized) {
         ASSERT_EQ(w().Width(), size.first);
         ASSERT_EQ(w().Height(), size.second);
         EXPECT_EQ(w().NavigationTabPanel()->size(), QSize(size.first, size.second));
-        for (const ControlSpec& spec : ControlCatalogue()) {
-            if (spec.kind == ControlKind::TabPanel) continue;
-            EXPECT_EQ(w().Control(spec.name)->geometry(), Expected(spec, size.first, size.second))
-                << spec.name << " at " << size.first << " x " << size.second;
+        for (const ControlSpec& design : ControlCatalogue()) {
+            if (design.kind == ControlKind::TabPanel) continue;
+            EXPECT_EQ(w().Control(design.name)->geometry(), Expected(design, size.first, size.second))
+                << design.name << " at " << size.first << " x " << size.second;
         }
     }
     // The same rules spelt out at 1300 x 900 (276 wider, 144 taller than designed).

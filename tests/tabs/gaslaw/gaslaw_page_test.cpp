@@ -203,9 +203,9 @@ TEST_F(GasLawPage, PaintLeavesCentreAndLastArrowHeadInTheWindow) {
 // Seeded random walk over the page's sliders, step buttons and check boxes.
 TEST_F(GasLawPage, RandomWalkKeepsThePageSound) {
     std::vector<Label*> labels;
-    for (const ControlSpec& spec : ControlCatalogue())
-        if (spec.page() == kIdealGasLawPage && spec.kind == ControlKind::Label)
-            labels.push_back(w->ControlAs<Label>(spec.name));
+    for (const ControlSpec& design : ControlCatalogue())
+        if (design.page() == kIdealGasLawPage && design.kind == ControlKind::Label)
+            labels.push_back(w->ControlAs<Label>(design.name));
     ASSERT_GE(labels.size(), 6u);
     ScrollBar* sliders[] = {w->PressureScrollBarB(), w->SfcTempScrollBarB(), w->WaterPercentScrollBarB()};
     Canvas* buttons[] = {w->PressureDecreaseCanvasB(),     w->PressureIncreaseCanvasB(),
