@@ -9,6 +9,7 @@
 
 #include "app/window_fixture.h"
 #include "guidance/panel_builders.h"
+#include "support/recording_graphics.h"
 
 namespace ostrevan {
 namespace {
@@ -147,6 +148,35 @@ TEST_F(WindowTest, ARebuildReplacesWhatTheUserTypedAndStyledWithOnePlainRun) {
         EXPECT_EQ(area->Length(), panel::CharacterCount(Introduction(p.page)));
         EXPECT_EQ(StyleFaults(*area), "");
     }
+}
+
+// The Mountains question on the levels of the cloud base quotes what the page
+// shows at the setting it names.
+TEST_F(WindowTest, MountainsCloudBaseQuestionAgreesWithItsDiagram) {
+    const std::string& question = panel::Question(Page::E, 4);
+    ASSERT_NE(question.find("2.81 g/kg"), std::string::npos);
+    w().NavigationTabPanel()->SetValue(kMountainsPage);
+    w().MtnHeightScrollBarE()->SetValue(40);
+    w().SfcTempScrollBarE()->SetValue(550);
+    w().SfcTdScrollBarE()->SetValue(450);
+    w().ShowCloudBaseCheckBoxE()->SetValue(true);
+    w().ShowMtnPositionCheckBoxE()->SetValue(true);
+    ostrevan::testing::RecordingGraphics g(700, 685);
+    w().MechanicalLiftingCanvasE_Paint(g);
+    if (g.ops.empty()) GTEST_SKIP() << "the Mountains diagram is not built in this build";
+
+    for (Label* label : {w().MtnHeightOutLabelE(), w().SfcTempOutLabelE(), w().SfcTdOutLabelE()})
+        EXPECT_NE(question.find(label->Text()), std::string::npos) << label->Text();
+    int cloudBaseLabels = 0;
+    bool total = false;
+    for (const auto& op : g.ops) {
+        if (op.op != "DrawString") continue;
+        cloudBaseLabels += op.text == "Clouds Above";
+        total = total || op.text.find("2.81 g/kg") != std::string::npos;
+    }
+    EXPECT_TRUE(total);
+    // A windward and a higher lee cloud base: the two levels the question asks about.
+    EXPECT_EQ(cloudBaseLabels, 2);
 }
 
 }  // namespace
