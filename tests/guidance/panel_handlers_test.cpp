@@ -150,6 +150,18 @@ TEST_F(WindowTest, ARebuildReplacesWhatTheUserTypedAndStyledWithOnePlainRun) {
     }
 }
 
+TEST_F(WindowTest, ABuoyancyProfileChangeBringsBackTheIntroduction) {
+    ostrevan::testing::RecordingGraphics g(700, 685);
+    w().BuoyancyCanvasD_Paint(g);
+    if (g.ops.empty()) GTEST_SKIP() << "the Buoyancy page is not built in this build";
+    w().NavigationTabPanel()->SetValue(kBuoyancyPage);
+    w().ChallengesPopupMenuD()->SetListIndex(3);
+    ASSERT_EQ(w().ChallengeTextAreaD()->Text(), panel::Question(Page::D, 3));
+    w().AtmProfilePopupMenuD()->SetListIndex(w().AtmProfilePopupMenuD()->ListIndex() == 0 ? 1 : 0);
+    EXPECT_EQ(w().ChallengesPopupMenuD()->ListIndex(), 0);
+    EXPECT_EQ(w().ChallengeTextAreaD()->Text(), Introduction(Page::D));
+}
+
 // The Mountains question on the levels of the cloud base quotes what the page
 // shows at the setting it names.
 TEST_F(WindowTest, MountainsCloudBaseQuestionAgreesWithItsDiagram) {
