@@ -94,7 +94,7 @@ TEST_F(VerticalHandlersTest, PopupsRebuildTheGuidanceTextAndTheGridLeavesIt) {
 
     text->SetText(sentinel);
     window->InfoTextA();
-    if (text->Text() == sentinel) GTEST_SKIP() << "the guidance text is not built in this build";
+    ASSERT_NE(text->Text(), sentinel);
 
     const std::vector<std::pair<std::string, std::function<void()>>> changes = {
         {"Profile1PopupMenuA", [] { window->Profile1PopupMenuA()->SetListIndex(2); }},

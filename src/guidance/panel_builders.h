@@ -1,0 +1,44 @@
+// Composing a guidance panel's text from its popups, and putting it into a
+// styled text area.
+#pragma once
+
+#include <string>
+
+#include "guidance/panel_texts.h"
+#include "platform/color.h"
+
+namespace ostrevan::panel {
+
+// Question k of the page (popup item k); the empty text when it has none.
+const std::string& Question(Page page, int k);
+
+// The whole text of each page's panel for the Challenges popup's selected index:
+// the introduction for 0, question k for item k, the empty text otherwise. Page A
+// also takes the selected indices of its two variable popups (6 is "None").
+std::string InfoTextA(int challenge, int variable1, int variable2);
+std::string InfoTextB(int challenge);
+std::string InfoTextC(int challenge);
+std::string InfoTextD(int challenge);
+std::string InfoTextE(int challenge);
+std::string InfoTextF(int challenge);
+
+// Length in characters (Unicode code points) of UTF-8 text, as style ranges count.
+int CharacterCount(const std::string& text);
+
+inline constexpr double kTextSize = 18;
+inline constexpr Color kTextColor = RGB(100, 100, 100);
+inline const std::string kTextFont = "Helvetica";
+
+// Replaces the area's whole text and styles all of it as one plain run. Bold is
+// cleared too: the area's text may have been typed or styled by the user.
+template <class StyledArea>
+void ApplyPanelText(StyledArea& area, const std::string& text) {
+    area.SetText(text);
+    const int length = CharacterCount(text);
+    area.SetTextSize(0, length, kTextSize);
+    area.SetTextColor(0, length, kTextColor);
+    area.SetTextFont(0, length, kTextFont);
+    area.SetBold(0, length, false);
+}
+
+}  // namespace ostrevan::panel
