@@ -180,9 +180,8 @@ PageTexts IdealGasLawTexts() {
          "expands it does work on the air around it, and this work cools the air inside it.  The "
          "cooling makes the parcel shrink a little, but much less than the drop in pressure makes it "
          "grow, so overall the volume of the parcel increases."},
-        {"Answer: At constant pressure the volume grows linearly with the temperature, so each side "
-         "of the cube grows with the cube root of the change in temperature, so the sides change only a "
-         "little."},
+        {"Answer: At constant pressure the volume grows linearly with the temperature, and each side "
+         "of the cube grows with the cube root of that change, so the sides change only a little."},
         {"Answer: Not for an unsaturated parcel.  Water that evaporates from the surface does not "
          "enter an existing parcel; it adds molecules to the whole atmosphere and pushes it apart.  "
          "A parcel is a portion of that atmosphere, so an unsaturated parcel’s volume does not "
@@ -209,7 +208,7 @@ PageTexts IdealGasLawTexts() {
          "until the two balance again: equal in size and opposite in direction.  When the outside "
          "pressure rises, the parcel shrinks until they balance once more.  These concepts are "
          "covered in more depth in the Galdric software and on the Pandrel web page."},
-        {"Answer: Key: an added water vapor molecule does not add to the molecules of the parcel; it "
+        {"Answer: Key: an added water vapor molecule does not add to the molecules of the parcel — it "
          "replaces one of the molecules already there, because the water vapor arrives before the "
          "parcel’s boundary exists.  Which gas gives up a molecule depends on its concentration, so "
          "nitrogen gives up the most, then oxygen, then argon.  The ratios of nitrogen, oxygen and "
@@ -229,9 +228,8 @@ PageTexts IdealGasLawTexts() {
          "molecules always have enough energy to escape from a droplet.  Some droplets keep losing "
          "molecules to evaporation while the droplets around them grow by condensation."},
         {"Answer: Both parcels start to condense near 792 mb, but the first holds more water vapor.  "
-         "Between 792 mb and 500 mb, however, "
-         "the first parcel condenses more water vapor, and the extra latent heat of condensation "
-         "makes it cool less than the second parcel."},
+         "Between 792 mb and 500 mb the first parcel condenses more water vapor, and the extra latent "
+         "heat of condensation makes it cool less than the second parcel."},
         {"Answer: At 500 mb the first parcel carries more liquid water than the second.  As it sinks "
          "to 600 mb more of that water evaporates and takes up heat, so it warms less than the "
          "second parcel, which had less liquid water to evaporate."},
@@ -304,7 +302,7 @@ PageTexts CloudBasicsTexts() {
          "the depression divided by 8 ºC/km.  The two parcels have the same dew point, so they hold "
          "the same amount of water vapor.  The warmer parcel, however, has the larger depression, "
          "20 ºC against 10 ºC, which delays its condensation to 2.5 km (757 mb), while the colder "
-         "parcel condenses from 1.2 km (874 mb).  The warmer parcel cools at the dry adiabatic rate "
+         "parcel condenses at 1.2 km (874 mb).  The warmer parcel cools at the dry adiabatic rate "
          "for much longer.  The colder parcel saturates early, and latent heating slows its cooling "
          "over more of its ascent to 500 mb.  So the difference of 10 ºC between the parcels at the "
          "surface shrinks to only 6.1 ºC by the time both reach 500 mb.  Latent heat of condensation "
@@ -347,8 +345,7 @@ PageTexts CloudBasicsTexts() {
         {"",
          "The simulation shows a rising parcel, with nearly any amount of water vapor, staying "
          "saturated once condensation occurs.  Yet clouds do not reach higher and higher into the "
-         "sky.  Something must remove the water or stop the rising air, and the following tabs "
-         "explore why."},
+         "sky.  The following tabs explore what removes the water or stops the rising air."},
     };
     return t;
 }
