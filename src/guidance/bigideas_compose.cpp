@@ -4,13 +4,6 @@
 
 namespace ostrevan::bigideas {
 
-int CharacterCount(const std::string& utf8) {
-    int n = 0;
-    for (unsigned char c : utf8)
-        if ((c & 0xC0) != 0x80) ++n;  // count lead bytes only
-    return n;
-}
-
 RizUzureText ComposeRizUzure(int page, int selectedIndex, const std::string& cr) {
     const PageTexts& texts = RizUzureTexts(page);
     const std::string paragraphBreak = cr + cr;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "guidance/character_count.h"
+
 namespace ostrevan::bigideas {
 
 // How the text area shows the composed text.
@@ -22,8 +24,5 @@ struct RizUzureText {
 // Overview shows no answer. cr breaks lines: one after a heading line, two
 // between paragraphs; the text never ends with a line break.
 RizUzureText ComposeRizUzure(int page, int selectedIndex, const std::string& cr);
-
-// Characters (Unicode code points) of a UTF-8 text.
-int CharacterCount(const std::string& utf8);
 
 }  // namespace ostrevan::bigideas

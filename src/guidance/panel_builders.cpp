@@ -71,12 +71,4 @@ std::string InfoTextF(int challenge) {
     });
 }
 
-int CharacterCount(const std::string& text) {
-    int n = 0;
-    // Every byte but a UTF-8 continuation byte starts a code point.
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
 }  // namespace ostrevan::panel

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "guidance/character_count.h"
 #include "guidance/panel_texts.h"
 #include "platform/color.h"
 
@@ -21,9 +22,6 @@ std::string InfoTextC(int challenge);
 std::string InfoTextD(int challenge);
 std::string InfoTextE(int challenge);
 std::string InfoTextF(int challenge);
-
-// Length in characters (Unicode code points) of UTF-8 text, as style ranges count.
-int CharacterCount(const std::string& text);
 
 inline constexpr double kTextSize = 18;
 inline constexpr Color kTextColor = RGB(100, 100, 100);

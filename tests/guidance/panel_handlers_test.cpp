@@ -145,7 +145,7 @@ TEST_F(WindowTest, ARebuildReplacesWhatTheUserTypedAndStyledWithOnePlainRun) {
         w().NavigationTabPanel()->SetValue(kAboutPage);
         w().NavigationTabPanel()->SetValue(p.tab);
         EXPECT_EQ(area->Text(), Introduction(p.page));
-        EXPECT_EQ(area->Length(), panel::CharacterCount(Introduction(p.page)));
+        EXPECT_EQ(area->Length(), CharacterCount(Introduction(p.page)));
         EXPECT_EQ(StyleFaults(*area), "");
     }
 }
