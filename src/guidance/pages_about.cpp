@@ -15,7 +15,7 @@ const std::array<const char*, 16> kAboutLines = {
     "Its simulations run on this computer alone, from models and data built into it.",
     "Each tab pairs a diagram with an introduction, challenge questions and the",
     "key ideas behind them, so it serves a lecture, a lab session or study at home.",
-    "",
+    "Teachers are free to shape the challenges to suit their own course.",
     // Contact.
     "Suggestions for making the software better are welcome through the project.",
     // Terms of use.
