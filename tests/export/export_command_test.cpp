@@ -157,6 +157,8 @@ struct FieldRow {
     bool checkCenterY;
 };
 
+void PrintTo(const FieldRow& row, std::ostream* os) { *os << testing::PageName(row.page); }
+
 class SaveLeavesFields : public SaveCommand, public ::testing::WithParamInterface<FieldRow> {};
 
 TEST_P(SaveLeavesFields, OfAn800By700Layout) {
