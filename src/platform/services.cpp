@@ -1,12 +1,15 @@
 #include "platform/services.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QMessageBox>
 #include <QPainter>
 #include <QSaveFile>
+#include <cctype>
+#include <exception>
 
 #include "platform/controls.h"
 
@@ -17,20 +20,35 @@ namespace {
 class QtMessageService : public MessageService {
 public:
     void Show(const std::string& text) override {
-        QString s = ToQString(text);
-        s.replace(QChar('\r'), QChar('\n'));
-        QMessageBox::information(QApplication::activeWindow(), QApplication::applicationName(), s);
+        QMessageBox box(QMessageBox::Information, QApplication::applicationName(), MessageBoxText(text),
+                        QMessageBox::Ok, QApplication::activeWindow());
+        // A file name or a reason from the system is shown as it is, never as markup.
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
     }
 };
 
 class QtPictureExporter : public PictureExporter {
 public:
-    bool Export(const QImage& picture) override {
-        const QString path = QFileDialog::getSaveFileName(
-            QApplication::activeWindow(), QStringLiteral("Save Diagram"), QStringLiteral("diagram.png"),
-            QStringLiteral("PNG image (*.png);;BMP image (*.bmp);;JPEG image (*.jpg *.jpeg)"));
-        if (path.isEmpty()) return false;
-        return WritePicture(picture, ToStdString(path));
+    ExportOutcome Export(const QImage& picture) override {
+        ExportOutcome outcome;
+        try {
+            QString filter;
+            const QString path = QFileDialog::getSaveFileName(
+                QApplication::activeWindow(), QStringLiteral("Save Diagram"), QStringLiteral("diagram.png"),
+                QStringLiteral("PNG image (*.png);;BMP image (*.bmp);;JPEG image (*.jpg *.jpeg)"), &filter);
+            if (path.isEmpty()) return outcome;
+            const char* suffix = filter.contains(QLatin1String("*.bmp"))   ? "bmp"
+                                 : filter.contains(QLatin1String("*.jpg")) ? "jpg"
+                                                                           : "png";
+            outcome.written =
+                WritePicture(picture, PathWithFormatSuffix(ToStdString(path), suffix), &outcome.reason);
+        } catch (const std::exception& e) {
+            outcome = {false, e.what()};
+        } catch (...) {
+            outcome = {false, "The picture could not be written."};
+        }
+        return outcome;
     }
 };
 
@@ -54,13 +72,22 @@ void SetPictureExporter(PictureExporter* exporter) { exporterOverride = exporter
 
 void MsgBox(const std::string& text) { Messages().Show(text); }
 
-bool WritePicture(const QImage& picture, const std::string& path) {
+bool WritePicture(const QImage& picture, const std::string& path, std::string* reason) {
+    auto fail = [reason](const QString& why) {
+        if (reason) *reason = ToStdString(why);
+        return false;
+    };
     const QString file = ToQString(path);
     QByteArray format = QFileInfo(file).suffix().toLower().toLatin1();
     if (format.isEmpty()) format = "png";
     if (format == "jpeg") format = "jpg";
+    if (!QImageWriter::supportedImageFormats().contains(format))
+        return fail(QStringLiteral("The format \"%1\" is not known; save as PNG, BMP or JPEG.")
+                        .arg(QString::fromLatin1(format)));
+    if (picture.isNull()) return fail(QStringLiteral("There is no picture to write."));
     QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) return false;
+    if (!out.open(QIODevice::WriteOnly))
+        return fail(QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(file), out.errorString()));
     QImageWriter writer(&out, format);
     // Formats without an alpha channel get the picture on white.
     QImage image = picture;
@@ -72,9 +99,33 @@ bool WritePicture(const QImage& picture, const std::string& path) {
     }
     if (!writer.write(image)) {
         out.cancelWriting();
-        return false;
+        return fail(QStringLiteral("The picture could not be written as %1: %2")
+                        .arg(QString::fromLatin1(format).toUpper(), writer.errorString()));
     }
-    return out.commit();
+    if (!out.commit())
+        return fail(QStringLiteral("%1 could not be completed: %2").arg(QDir::toNativeSeparators(file), out.errorString()));
+    return true;
+}
+
+std::string PathWithFormatSuffix(const std::string& path, const std::string& suffix) {
+    const size_t slash = path.find_last_of('/');
+    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const size_t dot = path.find_last_of('.');
+    if (dot != std::string::npos && dot >= nameStart) {
+        std::string own = path.substr(dot + 1);
+        for (char& c : own) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (own == "png" || own == "bmp" || own == "jpg" || own == "jpeg") return path;
+        // "diagram." takes the suffix without a second dot.
+        if (own.empty()) return path + suffix;
+    }
+    return path + "." + suffix;
+}
+
+QString MessageBoxText(const std::string& text) {
+    QString s = ToQString(text);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QChar('\r'), QChar('\n'));
+    return s;
 }
 
 }  // namespace ostrevan

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 #include <string>
 
 namespace ostrevan {
@@ -14,12 +15,17 @@ public:
     virtual void Show(const std::string& text) = 0;
 };
 
+// What became of one picture export.
+struct ExportOutcome {
+    bool written = false;  // true only when a file was completely written
+    std::string reason;    // why no file was written; empty when the dialog was cancelled
+};
+
 class PictureExporter {
 public:
     virtual ~PictureExporter() = default;
     // Offers the save dialog and writes the picture to the chosen file.
-    // True only when a file was written.
-    virtual bool Export(const QImage& picture) = 0;
+    virtual ExportOutcome Export(const QImage& picture) = 0;
 };
 
 // The services in use; the Qt dialogs unless a stand-in was set.
@@ -33,7 +39,15 @@ void SetPictureExporter(PictureExporter* exporter);
 void MsgBox(const std::string& text);
 
 // Writes the picture to a file in the format its suffix names (png when it has
-// none); true when the file was completely written.
-bool WritePicture(const QImage& picture, const std::string& path);
+// none); true when the file was completely written. On failure an existing file
+// is left untouched and `reason`, when given, says why nothing was written.
+bool WritePicture(const QImage& picture, const std::string& path, std::string* reason = nullptr);
+
+// The save dialog's file name with the chosen format's suffix added, unless
+// it already ends in a suffix of a format the dialog offers (png, bmp, jpg, jpeg).
+std::string PathWithFormatSuffix(const std::string& path, const std::string& suffix);
+
+// The message box's text: character 13 breaks lines.
+QString MessageBoxText(const std::string& text);
 
 }  // namespace ostrevan

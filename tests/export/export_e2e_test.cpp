@@ -1,0 +1,139 @@
+// End to end: "Save Diagram" from the File menu of the real window, through the
+// real save dialog, the real picture writer and the real message box, driven
+// as a person would answer them.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/big_ideas_window.h"
+#include "app/main_menu_bar.h"
+#include "app/tamrel.h"
+#include "export/fakes.h"
+
+namespace ostrevan {
+namespace {
+
+// Answers the modal dialogs as they come up: the save dialog with a file name
+// (or Cancel when there is none), every message box with OK, keeping its text.
+class Person : public QObject {
+public:
+    explicit Person(QString saveAs, QString filter = {}) : saveAs_(std::move(saveAs)), filter_(std::move(filter)) {
+        connect(&timer_, &QTimer::timeout, this, [this] { Answer(); });
+        timer_.start(10);
+    }
+    QStringList messages;
+    int dialogs = 0;
+
+private:
+    void Answer() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            ++dialogs;
+            if (saveAs_.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            if (!filter_.isEmpty()) dialog->selectNameFilter(filter_);
+            dialog->selectFile(saveAs_);
+            static_cast<QDialog*>(dialog)->accept();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            messages << box->text();
+            box->accept();
+        }
+    }
+    QString saveAs_;
+    QString filter_;
+    QTimer timer_;
+};
+
+class SaveEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        w = std::make_unique<Tamrel>();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    }
+    void TearDown() override {
+        w.reset();
+        BigIdeasWindow::ReleaseInstance();
+    }
+    void SaveFromMenu() { MainMenuBar::Instance().Item("FileSaveDiagram")->trigger(); }
+
+    QTemporaryDir folder;
+    std::unique_ptr<Tamrel> w;
+};
+
+class SaveEachPageEndToEnd : public SaveEndToEnd, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SaveEachPageEndToEnd, SavesAPictureThatReadsBack) {
+    const int page = GetParam();
+    w->NavigationTabPanel()->SetValue(page);
+    if (testing::DrawsNothing(*w, page))
+        GTEST_SKIP() << testing::PageName(page) << " draws nothing yet: its diagram is still a stand-in";
+    const QString path = folder.filePath(QString::fromLatin1(testing::PageName(page)) + ".png");
+    Person person(path);
+    SaveFromMenu();
+    EXPECT_EQ(person.dialogs, 1);
+    EXPECT_EQ(person.messages, QStringList{"Picture was saved"});
+    const QImage back = QImageReader(path).read();
+    ASSERT_EQ(back.size(), QSize(800, 700));
+    // Not one colour all over: the diagram is in it.
+    const QRgb first = back.pixel(0, 0);
+    bool drawn = false;
+    for (int y = 0; y < back.height() && !drawn; ++y)
+        for (int x = 0; x < back.width() && !drawn; ++x) drawn = back.pixel(x, y) != first;
+    EXPECT_TRUE(drawn) << "blank picture";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, SaveEachPageEndToEnd, ::testing::Range(1, 7),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(testing::PageName(info.param));
+                         });
+
+TEST_F(SaveEndToEnd, AFileNameWithoutSuffixTakesTheChosenFormat) {
+    w->NavigationTabPanel()->SetValue(kIdealGasLawPage);
+    Person person(folder.filePath("diagram"), "BMP image (*.bmp)");
+    SaveFromMenu();
+    EXPECT_EQ(person.messages, QStringList{"Picture was saved"});
+    EXPECT_EQ(QImageReader(folder.filePath("diagram.bmp")).format(), QByteArray("bmp"));
+    EXPECT_EQ(QImageReader(folder.filePath("diagram.bmp")).size(), QSize(800, 700));
+}
+
+TEST_F(SaveEndToEnd, AFolderThatCannotBeWrittenSaysWhyAndLeavesNoFile) {
+    {
+        QFile blocker(folder.filePath("blocker"));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    w->NavigationTabPanel()->SetValue(kVerticalAtmospherePage);
+    const QString path = folder.filePath("blocker/diagram.png");
+    Person person(path);
+    SaveFromMenu();
+    ASSERT_EQ(person.messages.size(), 1);
+    const QString prefix = QStringLiteral("Picture was not saved\n\n");
+    EXPECT_TRUE(person.messages[0].startsWith(prefix)) << person.messages[0].toStdString();
+    EXPECT_TRUE(person.messages[0].contains(QStringLiteral("cannot be written"))) << person.messages[0].toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"blocker"});
+}
+
+TEST_F(SaveEndToEnd, ACancelledDialogSaysOnlyNotSaved) {
+    w->NavigationTabPanel()->SetValue(kIdealGasLawPage);
+    Person person({});
+    SaveFromMenu();
+    EXPECT_EQ(person.dialogs, 1);
+    EXPECT_EQ(person.messages, QStringList{"Picture was not saved"});
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+}  // namespace
+}  // namespace ostrevan

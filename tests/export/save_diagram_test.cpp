@@ -1,0 +1,180 @@
+// The save run and the picture writer, without the main window.
+#include "export/save_diagram.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "export/fakes.h"
+#include "platform/services.h"
+
+namespace ostrevan::exporting {
+namespace {
+
+using testing::FakeExporter;
+using testing::FakeMessages;
+
+const Color kPage = RGB(255, 255, 240);
+
+TEST(SaveDrawing, WhereNothingIsDrawnThePictureShowsThePageBackground) {
+    FakeExporter exporter;
+    FakeMessages messages;
+    int surfaceWidth = 0, surfaceHeight = 0;
+    const bool written = SaveDrawing(kPictureWidth, kPictureHeight, kPage, [&](Graphics& g) {
+        surfaceWidth = g.Width();
+        surfaceHeight = g.Height();
+        g.ForeColor = RGB(0, 0, 255);
+        g.FillRect(10, 20, 30, 40);
+    }, "\r");
+    EXPECT_TRUE(written);
+    EXPECT_EQ(surfaceWidth, 800);
+    EXPECT_EQ(surfaceHeight, 700);
+    ASSERT_EQ(exporter.pictures.size(), 1u);
+    const QImage& p = exporter.pictures[0];
+    EXPECT_EQ(p.size(), QSize(800, 700));
+    EXPECT_EQ(p.pixelColor(25, 40), QColor(0, 0, 255));
+    EXPECT_EQ(p.pixelColor(0, 0), QColor(255, 255, 240));
+    EXPECT_EQ(p.pixelColor(799, 699), QColor(255, 255, 240));
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Picture was saved"});
+}
+
+// Whatever goes wrong, one not-saved message with the reason, and never a
+// "saved"; nothing reaches the caller.
+TEST(SaveDrawing, FailuresEndInTheNotSavedMessage) {
+    struct Case {
+        const char* what;
+        int width;
+        std::function<void(Graphics&)> draw;
+        std::function<ExportOutcome(const QImage&)> exportAs;
+        const char* message;
+        size_t exports;
+    };
+    const auto drawNothing = [](Graphics&) {};
+    const auto writeFile = [](const QImage&) { return ExportOutcome{true, ""}; };
+    const Case cases[] = {
+        {"cancelled dialog", 800, drawNothing, [](const QImage&) { return ExportOutcome{false, ""}; },
+         "Picture was not saved", 1},
+        {"writer failure", 800, drawNothing,
+         [](const QImage&) { return ExportOutcome{false, "/x/d.png cannot be written: Permission denied"}; },
+         "Picture was not saved\r\r/x/d.png cannot be written: Permission denied", 1},
+        {"exception from the export", 800, drawNothing,
+         [](const QImage&) -> ExportOutcome { throw std::runtime_error("disk full"); },
+         "Picture was not saved\r\rThe picture could not be written: disk full", 1},
+        {"anything else thrown by the export", 800, drawNothing, [](const QImage&) -> ExportOutcome { throw 7; },
+         "Picture was not saved\r\rThe picture could not be written.", 1},
+        {"exception from the drawing", 800, [](Graphics&) { throw std::out_of_range("level 1021"); }, writeFile,
+         "Picture was not saved\r\rThe diagram could not be drawn: level 1021", 0},
+        {"picture that cannot be made", 0, [](Graphics&) { FAIL() << "drawn without a picture"; }, writeFile,
+         "Picture was not saved\r\rThe picture could not be created.", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeExporter exporter;
+        exporter.onExport = c.exportAs;
+        FakeMessages messages;
+        bool written = true;
+        EXPECT_NO_THROW(written = SaveDrawing(c.width, kPictureHeight, kPage, c.draw, "\r"));
+        EXPECT_FALSE(written);
+        EXPECT_EQ(exporter.pictures.size(), c.exports);
+        EXPECT_EQ(messages.shown, std::vector<std::string>{c.message});
+    }
+}
+
+TEST(NotSavedMessage, ReasonFollowsABlankLine) {
+    EXPECT_EQ(NotSavedMessage("", "\r"), "Picture was not saved");
+    EXPECT_EQ(NotSavedMessage("Unknown format", "\r"), "Picture was not saved\r\rUnknown format");
+}
+
+TEST(PathWithFormatSuffix, OnlyNamesWithoutAnOfferedSuffixGetTheChosenOne) {
+    struct Case {
+        const char* path;
+        const char* suffix;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/tmp/diagram", "png", "/tmp/diagram.png"},
+        {"/tmp/diagram", "bmp", "/tmp/diagram.bmp"},
+        {"/tmp/diagram.png", "bmp", "/tmp/diagram.png"},
+        {"/tmp/diagram.JPG", "png", "/tmp/diagram.JPG"},
+        {"/tmp/diagram.jpeg", "png", "/tmp/diagram.jpeg"},
+        {"/tmp/diagram.Bmp", "jpg", "/tmp/diagram.Bmp"},
+        {"/tmp/diagram.v2", "png", "/tmp/diagram.v2.png"},
+        {"/tmp/diagram.", "jpg", "/tmp/diagram.jpg"},
+        {"/tmp/my.folder/diagram", "png", "/tmp/my.folder/diagram.png"},
+        {"diagram", "jpg", "diagram.jpg"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PathWithFormatSuffix(c.path, c.suffix), c.expected) << c.path;
+}
+
+TEST(MessageBoxText, CarriageReturnsBreakLines) {
+    EXPECT_EQ(MessageBoxText("Picture was not saved\r\rReason"), QString("Picture was not saved\n\nReason"));
+    EXPECT_EQ(MessageBoxText("a\r\nb"), QString("a\nb"));
+    EXPECT_EQ(MessageBoxText("Picture was saved"), QString("Picture was saved"));
+    EXPECT_EQ(MessageBoxText("10.0ºC"), QString::fromUtf8("10.0ºC"));
+}
+
+class PictureWriter : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        picture.fill(qRgb(10, 200, 30));
+    }
+    std::string Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)).toStdString(); }
+    static QByteArray Read(const std::string& path) {
+        QFile f(QString::fromStdString(path));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void Write(const std::string& path, const QByteArray& bytes) {
+        QFile f(QString::fromStdString(path));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QTemporaryDir dir;
+    QImage picture{80, 70, QImage::Format_ARGB32_Premultiplied};
+};
+
+TEST_F(PictureWriter, FailuresSayWhyAndWriteNothing) {
+    Write(Path("blocker"), "a file where a folder is asked for");
+    struct Case {
+        const char* name;
+        const char* reasonHas;
+    };
+    const Case cases[] = {
+        {"no/such/folder/diagram.png", "no/such/folder/diagram.png cannot be written"},
+        {"blocker/diagram.png", "blocker/diagram.png cannot be written"},
+        {"diagram.tiffy", "\"tiffy\" is not known"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string reason;
+        EXPECT_FALSE(WritePicture(picture, Path(c.name), &reason));
+        EXPECT_NE(reason.find(c.reasonHas), std::string::npos) << reason;
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(Path(c.name))));
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"blocker"});
+}
+
+TEST_F(PictureWriter, AFailedWriteLeavesTheExistingFileAsItWas) {
+    const std::string path = Path("kept.jpg");
+    Write(path, "the earlier file");
+    // Wider than any JPEG can be: the encoder refuses it after the file was opened.
+    QImage tooWide(70000, 2, QImage::Format_RGB32);
+    tooWide.fill(Qt::gray);
+    std::string reason;
+    EXPECT_FALSE(WritePicture(tooWide, path, &reason));
+    EXPECT_FALSE(reason.empty());
+    EXPECT_EQ(Read(path), QByteArray("the earlier file"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.jpg"});  // no temporary left
+
+    // A successful write replaces it whole.
+    EXPECT_TRUE(WritePicture(picture, path, &reason));
+    EXPECT_EQ(QImageReader(QString::fromStdString(path)).size(), QSize(80, 70));
+}
+
+}  // namespace
+}  // namespace ostrevan::exporting
