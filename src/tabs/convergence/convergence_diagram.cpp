@@ -82,7 +82,7 @@ void DrawClouds(Graphics& g, const Atmosphere& atm, const DiagramStyle& style, c
     g.ForeColor = style.gColor;
     for (int k = 2; k <= 6; k += 2) {
         cloud.Width = std::min(c.cellDepth[k - 1], c.cellDepth[k]) * 2 * L.panelWidth - 60;
-        // Rain reaches the ground under the mid-latitude clouds only when the precipitation is shown.
+        // Rain reaches the ground under the clouds near 60 degrees only while precipitation is shown.
         const double streakStart = in.showPrecipitation && k != 4 ? 0 : 10;
         const double y0 = ZoneY(L, c, k);
         for (int j = 0; j <= 40; j += 3)
