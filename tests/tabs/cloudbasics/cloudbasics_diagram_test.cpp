@@ -83,7 +83,7 @@ TEST_F(CloudBasicsDiagram, DesignStateFurnitureInOrder) {
         return g.ops[n++];
     };
     auto expectNums = [](const DrawOp& o, std::vector<double> want) {
-        ASSERT_EQ(o.nums.size() >= want.size(), true);
+        ASSERT_GE(o.nums.size(), want.size());
         for (size_t k = 0; k < want.size(); ++k) EXPECT_NEAR(o.nums[k], want[k], 1e-9) << o.op << " " << k;
     };
 
@@ -395,7 +395,7 @@ TEST_F(CloudBasicsDiagram, ColumnsNotFilledByThisPageDrawNothingThatIsNotANumber
     // A level beyond the slider's range reads the nearest end.
     Lift(20, 10);
     all.parcelLevel = 5000;
-    EXPECT_EQ(Draw(all).AllFinite(), true);
+    EXPECT_TRUE(Draw(all).AllFinite());
     EXPECT_EQ(drawn.zP, 1013);
 }
 
