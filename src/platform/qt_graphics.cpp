@@ -86,6 +86,20 @@ int AlphaOf(double opacityPercent) {
     return static_cast<int>(std::lround(std::clamp(opacityPercent, 0.0, 100.0) * 2.55));
 }
 
+// Stamps a small filled oval as a cached picture placed to a quarter pixel;
+// false when the oval is too large for a stamp or the painter is transformed.
+bool StampOval(QPainter& painter, const Color& color, double x, double y, double w, double h) {
+    if (!(w > 0 && h > 0 && w <= kMaxStampSize && h <= kMaxStampSize) ||
+        painter.transform().type() != QTransform::TxNone)
+        return false;
+    const double fx = std::floor(x), fy = std::floor(y);
+    const int qx = static_cast<int>(std::lround((x - fx) * 4));
+    const int qy = static_cast<int>(std::lround((y - fy) * 4));
+    const QImage& stamp = DotStamp(color, w, h, qx % 4, qy % 4, painter.device()->devicePixelRatioF());
+    painter.drawImage(QPointF(fx + qx / 4, fy + qy / 4), stamp);
+    return true;
+}
+
 }  // namespace
 
 QtGraphics::QtGraphics(QPainter& painter, int width, int height)
@@ -104,6 +118,18 @@ void QtGraphics::UseStroke() {
     painter_.setPen(pen);
     painter_.setBrush(Qt::NoBrush);
     mode_ = Mode::Stroke;
+    modeColor_ = ForeColor;
+    modeWidth_ = PenWidth;
+}
+
+void QtGraphics::UseFlatStroke() {
+    if (mode_ == Mode::FlatStroke && modeColor_ == ForeColor && modeWidth_ == PenWidth) return;
+    QPen pen(ToQColorA(ForeColor));
+    pen.setWidth(std::max(PenWidth, 1));
+    pen.setCapStyle(Qt::FlatCap);
+    painter_.setPen(pen);
+    painter_.setBrush(Qt::NoBrush);
+    mode_ = Mode::FlatStroke;
     modeColor_ = ForeColor;
     modeWidth_ = PenWidth;
 }
@@ -143,10 +169,26 @@ void QtGraphics::DrawLine(double x1, double y1, double x2, double y2) {
                                  QPointF(std::max(Limit(x1), Limit(x2)) + 1, std::max(Limit(y1), Limit(y2)) + 1)));
         return;
     }
-    UseStroke();
     // An odd pen width centred on a pixel row or column stays crisp.
     const double o = (std::max(PenWidth, 1) % 2 == 1) ? 0.5 : 0.0;
-    painter_.drawLine(QPointF(Limit(x1) + o, Limit(y1) + o), QPointF(Limit(x2) + o, Limit(y2) + o));
+    const QPointF a(Limit(x1) + o, Limit(y1) + o), b(Limit(x2) + o, Limit(y2) + o);
+    if (PenWidth > 1 && PenWidth <= kMaxStampSize && a != b && painter_.transform().type() == QTransform::TxNone) {
+        // A round-capped stroke is a flat one with a disc at each end. Qt's round
+        // caps cost several times more than stamped discs, which traces made of
+        // hundreds of one-millibar segments feel.
+        // A segment that goes on from the last one finds its first disc drawn.
+        const bool continues = mode_ == Mode::FlatStroke && modeColor_ == ForeColor && modeWidth_ == PenWidth &&
+                               a == lineEnd_;
+        UseFlatStroke();
+        painter_.drawLine(a, b);
+        const double r = PenWidth / 2.0;
+        if (!continues) StampOval(painter_, ForeColor, a.x() - r, a.y() - r, PenWidth, PenWidth);
+        StampOval(painter_, ForeColor, b.x() - r, b.y() - r, PenWidth, PenWidth);
+        lineEnd_ = b;
+        return;
+    }
+    UseStroke();
+    painter_.drawLine(a, b);
 }
 
 void QtGraphics::DrawRect(double x, double y, double w, double h) {
@@ -172,18 +214,8 @@ void QtGraphics::DrawOval(double x, double y, double w, double h) {
 
 void QtGraphics::FillOval(double x, double y, double w, double h) {
     if (!AllFinite({x, y, w, h})) return;
-    if (w > 0 && h > 0 && w <= kMaxStampSize && h <= kMaxStampSize &&
-        painter_.transform().type() == QTransform::TxNone) {
-        // Small dots come by the thousand (the molecule lattice): stamp a cached
-        // picture of the dot, placed to a quarter pixel.
-        const double fx = std::floor(x), fy = std::floor(y);
-        const int qx = static_cast<int>(std::lround((x - fx) * 4));
-        const int qy = static_cast<int>(std::lround((y - fy) * 4));
-        const QImage& stamp =
-            DotStamp(ForeColor, w, h, qx % 4, qy % 4, painter_.device()->devicePixelRatioF());
-        painter_.drawImage(QPointF(fx + qx / 4, fy + qy / 4), stamp);
-        return;
-    }
+    // Small dots come by the thousand (the molecule lattice).
+    if (StampOval(painter_, ForeColor, x, y, w, h)) return;
     UseFill();
     painter_.drawEllipse(Box(x, y, w, h));
 }

@@ -32,6 +32,7 @@ public:
 
 private:
     void UseStroke();
+    void UseFlatStroke();  // thick lines, whose round ends are stamped
     void UseFill();
     void UseFont();
 
@@ -41,10 +42,11 @@ private:
 
     // What the painter was last set up for, so that runs of drawings in one
     // colour (the molecule lattice, dotted lines) do not rebuild pens and fonts.
-    enum class Mode { None, Stroke, Fill, Text };
+    enum class Mode { None, Stroke, FlatStroke, Fill, Text };
     Mode mode_ = Mode::None;
     Color modeColor_;
     int modeWidth_ = 0;
+    QPointF lineEnd_;  // end of the last thick line
     bool fontSet_ = false;
     std::string fontFamily_;
     double fontSize_ = 0;

@@ -100,6 +100,58 @@ TEST(QtGraphics, ThinLevelAndUprightSegmentsCoverTheirPixels) {
     for (int y = 5; y <= 12; ++y) EXPECT_EQ(image.pixel(10, y), qRgb(0, 0, 255)) << y;
 }
 
+// Thick lines are flat strokes with stamped round ends; chains of short
+// segments (the parcel traces) and single lines must land where Qt's own
+// round-capped strokes land, to within antialiasing.
+TEST(QtGraphics, ThickLinesMatchRoundCappedStrokes) {
+    std::vector<QLineF> lines;
+    QPointF p(60, 70);
+    for (int i = 0; i < 60; ++i) {  // a trace: one short step at a time
+        const QPointF q(p.x() - 0.3 - 0.01 * i, p.y() - 0.9);
+        lines.emplace_back(p, q);
+        p = q;
+    }
+    lines.emplace_back(QPointF(5, 5), QPointF(70, 30));
+    lines.emplace_back(QPointF(10, 60), QPointF(30, 60));
+    lines.emplace_back(QPointF(75, 75), QPointF(75, 75));  // no length: a dot
+    for (int pen : {2, 3, 5}) {
+        SCOPED_TRACE(pen);
+        QImage stamped = Render(80, 80, [&](QtGraphics& g) {
+            g.ForeColor = RGB(255, 0, 255);
+            g.PenWidth = pen;
+            for (const QLineF& l : lines) g.DrawLine(l.x1(), l.y1(), l.x2(), l.y2());
+        });
+        QImage direct(80, 80, QImage::Format_ARGB32);
+        direct.fill(Qt::white);
+        {
+            QPainter painter(&direct);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            QPen stroke(QColor(255, 0, 255));
+            stroke.setWidth(pen);
+            stroke.setCapStyle(Qt::RoundCap);
+            painter.setPen(stroke);
+            const double o = pen % 2 == 1 ? 0.5 : 0.0;
+            for (const QLineF& l : lines) painter.drawLine(l.translated(o, o));
+        }
+        int worst = 0;
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 80; ++x)
+                worst = std::max(worst, std::abs(qGreen(stamped.pixel(x, y)) - qGreen(direct.pixel(x, y))));
+        EXPECT_LE(worst, 110);
+        const QRect ink = Ink(stamped), want = Ink(direct);
+        EXPECT_LE(std::abs(ink.left() - want.left()), 1);
+        EXPECT_LE(std::abs(ink.top() - want.top()), 1);
+        EXPECT_LE(std::abs(ink.right() - want.right()), 1);
+        EXPECT_LE(std::abs(ink.bottom() - want.bottom()), 1);
+        // No gap along the chain: the pixel under every joint is inked.
+        for (int i = 1; i < 60; ++i) {
+            const QPointF j = lines[static_cast<size_t>(i)].p1();
+            const double o = pen % 2 == 1 ? 0.5 : 0.0;
+            EXPECT_LE(qGreen(stamped.pixel(static_cast<int>(j.x() + o), static_cast<int>(j.y() + o))), 40) << i;
+        }
+    }
+}
+
 TEST(QtGraphics, OnePixelLineCoversExactlyItsRowInTheForeColour) {
     QImage image = Render(40, 20, [](QtGraphics& g) {
         g.ForeColor = RGB(255, 0, 0);
