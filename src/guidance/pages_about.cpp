@@ -20,7 +20,7 @@ const std::array<const char*, 16> kAboutLines = {
     "Suggestions for making the software better are welcome through the project.",
     // Terms of use.
     "The software is offered for teaching and learning as it is, without warranty.",
-    "The licence that comes with it gives the terms of use and sharing.",
+    "The license that comes with it gives the terms of use and sharing.",
     "Happy exploring,",
     // Signature.
     "The Ostrevan team",
