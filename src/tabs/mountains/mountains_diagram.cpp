@@ -1,6 +1,7 @@
 #include "tabs/mountains/mountains_diagram.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/format.h"
 
@@ -38,24 +39,29 @@ void DrawWindArrow(Graphics& g, const Atmosphere& atm, const DiagramStyle& style
     g.DrawString("Direction", l.plotLeft - 20, l.H / 2 - 5);
 }
 
+// All cloud pieces are one colour and nothing is drawn between them: one run of ovals.
 void DrawClouds(Graphics& g, const MountainsLayout& l, const MountainModel& m) {
+    if (m.clouds.empty()) return;
     const double hs = m.S(2, 5);
+    std::vector<double> boxes;
+    boxes.reserve(4 * m.clouds.size());
+    auto add = [&boxes](double x, double y, double w, double h) { boxes.insert(boxes.end(), {x, y, w, h}); };
     for (const CloudPiece& c : m.clouds) {
-        g.ForeColor = kCloudColor;
         switch (c.kind) {
             case CloudPiece::WindwardPuff:
-                g.FillOval(l.slopeX(c.height, m.stationOffset[1], hs) - 80 - 1.5 * m.mtnHeight,
-                           l.altitudeY(c.height) - 40, 100, 40);
+                add(l.slopeX(c.height, m.stationOffset[1], hs) - 80 - 1.5 * m.mtnHeight, l.altitudeY(c.height) - 40,
+                    100, 40);
                 break;
             case CloudPiece::SummitCap:
-                g.FillOval(l.centerX - 75, l.altitudeY(c.height) - 50, 150, 50);
+                add(l.centerX - 75, l.altitudeY(c.height) - 50, 150, 50);
                 break;
             case CloudPiece::LeePuff:
-                g.FillOval(l.slopeX(c.height, m.stationOffset[9], hs) - 15 + m.mtnHeight,
-                           l.altitudeY(c.height) - 40, 100, 40);
+                add(l.slopeX(c.height, m.stationOffset[9], hs) - 15 + m.mtnHeight, l.altitudeY(c.height) - 40, 100, 40);
                 break;
         }
     }
+    g.ForeColor = kCloudColor;
+    g.FillOvals(boxes);
 }
 
 void DrawRain(Graphics& g, const Atmosphere& atm, const MountainsLayout& l, const MountainModel& m) {
