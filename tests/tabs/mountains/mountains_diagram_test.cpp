@@ -123,6 +123,13 @@ TEST_F(MountainsDiagramTest, DesignStateDrawsMountainArrowAndHumidities) {
     EXPECT_EQ(wind[0].nums[1], 317.5);
     EXPECT_EQ(direction[0].nums[1], 337.5);
     EXPECT_EQ(wind[0].textSize, 18);
+    // On the export picture the arrow follows the frame's left edge and half the height.
+    const RecordingGraphics picture = Draw(800, 700, MountainsInputs{});
+    const auto exportArrow = Where(picture, "DrawLine", RGB(0, 0, 255));
+    ASSERT_EQ(exportArrow.size(), 3u);
+    EXPECT_EQ(exportArrow[0].nums, (std::vector<double>{70, 360, 150, 360}));
+    EXPECT_EQ(Strings(picture, "Direction")[0].nums[1], 345);
+    EXPECT_EQ(picture.All("FillPolygon")[0].nums, (std::vector<double>{0, 152, 660, 400, 598, 648, 660}));
 
     // Nine ticks, the centre one twice, under the stations.
     const auto ticks = Where(g, "DrawLine", kBrown);
