@@ -16,6 +16,7 @@
 
 #include "platform/controls.h"
 #include "platform/pictures.h"
+#include "platform/vector_state.h"
 
 namespace ostrevan {
 
@@ -145,17 +146,6 @@ const Coverage& OvalCoverage(double w, double h, int quarterX, int quarterY) {
         for (int x = 0; x < c.width; ++x) c.alpha[static_cast<size_t>(y) * c.width + x] = qAlpha(row[x]);
     }
     return cache.emplace(key, std::move(c)).first->second;
-}
-
-// Some library code leaves the upper halves of the AVX registers in use; until
-// they are cleared, every plain SSE instruction (all of our arithmetic) runs
-// several times slower. A diagram's model runs inside its drawing, so clear
-// them when a drawing starts.
-void ClearUpperVectorState() {
-#if defined(__x86_64__) && defined(__GNUC__)
-    static const bool avx = __builtin_cpu_supports("avx");
-    if (avx) __asm__ volatile("vzeroupper" ::: "memory");
-#endif
 }
 
 int AlphaOf(double opacityPercent) {

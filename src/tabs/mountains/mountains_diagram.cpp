@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/format.h"
+#include "platform/vector_state.h"
 
 namespace ostrevan::mountains {
 
@@ -156,6 +157,8 @@ MountainsDrawn DrawMountains(Graphics& g, Atmosphere& atm, const DiagramStyle& s
     if (in.showIsobars) DrawIsobars(g, atm, style, l);
 
     // The model draws nothing itself; its cloud pieces are replayed in its order below.
+    // Drawing may have left the vector unit in its slow state for plain arithmetic.
+    ClearUpperVectorState();
     out.model = RunMountainModel(atm, in.heightValue, in.tempValue, in.tdValue);
     const MountainModel& m = out.model;
 
