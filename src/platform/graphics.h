@@ -64,6 +64,12 @@ public:
     virtual void FillRect(double x, double y, double w, double h) = 0;
     virtual void DrawOval(double x, double y, double w, double h) = 0;
     virtual void FillOval(double x, double y, double w, double h) = 0;
+    // A run of filled ovals in the fore colour, in order, as x, y, w, h of each
+    // oval one after another; the same as FillOval on each. A surface may cover the
+    // run as one shape, so that overlapping edges do not darken each other.
+    virtual void FillOvals(const std::vector<double>& boxes) {
+        for (size_t i = 0; i + 3 < boxes.size(); i += 4) FillOval(boxes[i], boxes[i + 1], boxes[i + 2], boxes[i + 3]);
+    }
     virtual void DrawRoundRect(double x, double y, double w, double h, double arcW, double arcH) = 0;
     virtual void FillRoundRect(double x, double y, double w, double h, double arcW, double arcH) = 0;
     // Vertices as x1, y1, x2, y2, ... from index 1 on; index 0 is not used.

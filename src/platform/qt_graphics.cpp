@@ -8,9 +8,15 @@
 #include <cmath>
 #include <initializer_list>
 #include <unordered_map>
+#include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "platform/controls.h"
 #include "platform/pictures.h"
+#include "platform/vector_state.h"
 
 namespace ostrevan {
 
@@ -81,6 +87,67 @@ const QImage& DotStamp(const Color& color, double w, double h, int quarterX, int
     return cache.emplace(key, std::move(stamp)).first->second;
 }
 
+constexpr double kMaxRunOvalSize = 400;
+
+// How much of each device pixel an oval covers (0..255), drawn once at a quarter
+// pixel offset into a small picture; kept for the life of the program.
+struct Coverage {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> alpha;  // row by row
+};
+
+// dst[i] = max(dst[i], src[i]) for n bytes.
+void MaxInto(unsigned char* dst, const unsigned char* src, int n) {
+    int i = 0;
+#ifdef __SSE2__
+    for (; i + 16 <= n; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_max_epu8(a, b));
+    }
+#endif
+    for (; i < n; ++i) dst[i] = std::max(dst[i], src[i]);
+}
+
+const Coverage& OvalCoverage(double w, double h, int quarterX, int quarterY) {
+    struct Key {
+        int w8, h8, qx, qy;
+        bool operator==(const Key& o) const { return w8 == o.w8 && h8 == o.h8 && qx == o.qx && qy == o.qy; }
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            size_t h = std::hash<int>()(k.w8);
+            for (int v : {k.h8, k.qx, k.qy}) h = h * 31 + std::hash<int>()(v);
+            return h;
+        }
+    };
+    static std::unordered_map<Key, Coverage, KeyHash> cache;
+    const Key key{static_cast<int>(std::lround(w * 8)), static_cast<int>(std::lround(h * 8)), quarterX, quarterY};
+    auto found = cache.find(key);
+    if (found != cache.end()) return found->second;
+    if (cache.size() > 512) cache.clear();
+
+    QImage stamp(static_cast<int>(std::ceil(w + 1)), static_cast<int>(std::ceil(h + 1)),
+                 QImage::Format_ARGB32_Premultiplied);
+    stamp.fill(Qt::transparent);
+    QPainter p(&stamp);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawEllipse(QRectF(quarterX / 4.0, quarterY / 4.0, w, h));
+    p.end();
+    Coverage c;
+    c.width = stamp.width();
+    c.height = stamp.height();
+    c.alpha.resize(static_cast<size_t>(c.width) * c.height);
+    for (int y = 0; y < c.height; ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(stamp.constScanLine(y));
+        for (int x = 0; x < c.width; ++x) c.alpha[static_cast<size_t>(y) * c.width + x] = qAlpha(row[x]);
+    }
+    return cache.emplace(key, std::move(c)).first->second;
+}
+
 int AlphaOf(double opacityPercent) {
     if (!std::isfinite(opacityPercent)) return 255;
     return static_cast<int>(std::lround(std::clamp(opacityPercent, 0.0, 100.0) * 2.55));
@@ -104,6 +171,7 @@ bool StampOval(QPainter& painter, const Color& color, double x, double y, double
 
 QtGraphics::QtGraphics(QPainter& painter, int width, int height)
     : painter_(painter), width_(width), height_(height) {
+    ClearUpperVectorState();
     painter_.setRenderHint(QPainter::Antialiasing, true);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -218,6 +286,95 @@ void QtGraphics::FillOval(double x, double y, double w, double h) {
     if (StampOval(painter_, ForeColor, x, y, w, h)) return;
     UseFill();
     painter_.drawEllipse(Box(x, y, w, h));
+}
+
+void QtGraphics::FillOvals(const std::vector<double>& boxes) {
+    const double dpr = painter_.device()->devicePixelRatioF();
+    bool plain = painter_.transform().type() == QTransform::TxNone && dpr > 0;
+    for (size_t i = 0; plain && i + 3 < boxes.size(); i += 4) {
+        const double w = boxes[i + 2] * dpr, h = boxes[i + 3] * dpr;
+        plain = AllFinite({boxes[i], boxes[i + 1], w, h}) && w > 0 && h > 0 && w <= kMaxRunOvalSize &&
+                h <= kMaxRunOvalSize;
+    }
+    if (!plain) {
+        Graphics::FillOvals(boxes);
+        return;
+    }
+    // Cloud puffs come by the hundred, each mostly covering the one before: gather
+    // their coverage in one mask (the larger of the overlapping coverages) and
+    // paint the colour through it once.
+    struct Placed {
+        const Coverage* coverage;
+        int left, top;
+    };
+    const int deviceW = static_cast<int>(std::ceil(width_ * dpr));
+    const int deviceH = static_cast<int>(std::ceil(height_ * dpr));
+    std::vector<Placed> placed;
+    int minX = deviceW, minY = deviceH, maxX = 0, maxY = 0;
+    for (size_t i = 0; i + 3 < boxes.size(); i += 4) {
+        const double x = boxes[i] * dpr, y = boxes[i + 1] * dpr, w = boxes[i + 2] * dpr, h = boxes[i + 3] * dpr;
+        if (x + w + 1 < 0 || y + h + 1 < 0 || x > deviceW || y > deviceH) continue;  // wholly off the surface
+        const double fx = std::floor(x), fy = std::floor(y);
+        const int qx = static_cast<int>(std::lround((x - fx) * 4));
+        const int qy = static_cast<int>(std::lround((y - fy) * 4));
+        const Coverage& c = OvalCoverage(w, h, qx % 4, qy % 4);
+        const Placed p{&c, static_cast<int>(fx) + qx / 4, static_cast<int>(fy) + qy / 4};
+        placed.push_back(p);
+        minX = std::min(minX, std::max(p.left, 0));
+        minY = std::min(minY, std::max(p.top, 0));
+        maxX = std::max(maxX, std::min(p.left + c.width, deviceW));
+        maxY = std::max(maxY, std::min(p.top + c.height, deviceH));
+    }
+    if (minX >= maxX || minY >= maxY) return;
+
+    // The mask and the picture are kept between runs: fresh memory for a picture
+    // of the whole cloud would cost more than painting it.
+    static std::vector<unsigned char> mask;
+    static QImage picture;
+    const int maskW = maxX - minX, maskH = maxY - minY;
+    mask.assign(static_cast<size_t>(maskW) * maskH, 0);
+    std::vector<int> rowFrom(maskH, maskW), rowTo(maskH, 0);  // covered columns of each row
+    for (const Placed& p : placed) {
+        const int x0 = std::max(p.left, minX), x1 = std::min(p.left + p.coverage->width, maxX);
+        const int y0 = std::max(p.top, minY), y1 = std::min(p.top + p.coverage->height, maxY);
+        for (int y = y0; y < y1; ++y) {
+            const unsigned char* src = p.coverage->alpha.data() + static_cast<size_t>(y - p.top) * p.coverage->width +
+                                       (x0 - p.left);
+            unsigned char* dst = mask.data() + static_cast<size_t>(y - minY) * maskW + (x0 - minX);
+            MaxInto(dst, src, x1 - x0);
+            rowFrom[y - minY] = std::min(rowFrom[y - minY], x0 - minX);
+            rowTo[y - minY] = std::max(rowTo[y - minY], x1 - minX);
+        }
+    }
+
+    QRgb shade[256];
+    const QColor c = ToQColorA(ForeColor);
+    for (int a = 0; a < 256; ++a) shade[a] = qPremultiply(qRgba(c.red(), c.green(), c.blue(), a));
+    if (picture.width() < maskW || picture.height() < maskH)
+        picture = QImage(std::max(picture.width(), maskW), std::max(picture.height(), maskH),
+                         QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < maskH; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        const int from = std::min(rowFrom[y], rowTo[y]), to = rowTo[y];
+        std::fill(row, row + from, 0u);
+        const unsigned char* m = mask.data() + static_cast<size_t>(y) * maskW;
+        for (int x = from; x < to; ++x) row[x] = shade[m[x]];
+        std::fill(row + to, row + maskW, 0u);
+    }
+    // Blending costs by the pixel, covered or not: paint bands of rows, each only
+    // as wide as its covered columns.
+    constexpr int kBand = 32;
+    for (int y0 = 0; y0 < maskH; y0 += kBand) {
+        const int y1 = std::min(y0 + kBand, maskH);
+        int from = maskW, to = 0;
+        for (int y = y0; y < y1; ++y) {
+            from = std::min(from, rowFrom[y]);
+            to = std::max(to, rowTo[y]);
+        }
+        if (from >= to) continue;
+        painter_.drawImage(QRectF((minX + from) / dpr, (minY + y0) / dpr, (to - from) / dpr, (y1 - y0) / dpr), picture,
+                           QRectF(from, y0, to - from, y1 - y0));
+    }
 }
 
 void QtGraphics::DrawRoundRect(double x, double y, double w, double h, double arcW, double arcH) {

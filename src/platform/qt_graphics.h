@@ -21,6 +21,7 @@ public:
     void FillRect(double x, double y, double w, double h) override;
     void DrawOval(double x, double y, double w, double h) override;
     void FillOval(double x, double y, double w, double h) override;
+    void FillOvals(const std::vector<double>& boxes) override;
     void DrawRoundRect(double x, double y, double w, double h, double arcW, double arcH) override;
     void FillRoundRect(double x, double y, double w, double h, double arcW, double arcH) override;
     void FillPolygon(const std::vector<double>& points) override;

@@ -84,6 +84,62 @@ TEST(QtGraphics, SmallDotsMatchDirectlyDrawnEllipses) {
     EXPECT_TRUE(IsWhite(stamped, 0, 0));
 }
 
+// A run of ovals (the cloud puffs) is painted as one shape; it must cover what
+// the ovals drawn one by one cover, to within antialiasing at the edges.
+TEST(QtGraphics, OvalRunCoversWhatSingleOvalsCover) {
+    std::vector<double> boxes;
+    for (int i = 0; i < 40; ++i) boxes.insert(boxes.end(), {20 + 1.3 * i, 150 - 2.7 * i, 100, 40});
+    boxes.insert(boxes.end(), {60.25, 20.5, 150, 50});   // the summit cap
+    boxes.insert(boxes.end(), {-30.6, 170.1, 100, 40});  // partly off the left edge
+    boxes.insert(boxes.end(), {5000, 5000, 100, 40});    // wholly off the surface
+    const Color blue = RGB(0, 0, 255);
+    const QImage run = Render(240, 220, [&](QtGraphics& g) {
+        g.ForeColor = blue;
+        g.FillOvals(boxes);
+    });
+    QImage single(240, 220, QImage::Format_ARGB32);
+    single.fill(Qt::white);
+    QPainter p(&single);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 255));
+    for (size_t i = 0; i < boxes.size(); i += 4) p.drawEllipse(QRectF(boxes[i], boxes[i + 1], boxes[i + 2], boxes[i + 3]));
+    p.end();
+    int worst = 0, edge = 0, covered = 0;
+    for (int y = 0; y < 220; ++y)
+        for (int x = 0; x < 240; ++x) {
+            const QRgb a = run.pixel(x, y), b = single.pixel(x, y);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            worst = std::max(worst, d);
+            edge += d > 8;
+            covered += b == qRgb(0, 0, 255);
+        }
+    // Overlapping edges do not darken each other in a run; a quarter-pixel
+    // placement shifts an edge pixel by about an eighth.
+    EXPECT_LE(worst, 110);
+    EXPECT_LT(edge, covered / 20);
+    const QRect inkRun = Ink(run), inkSingle = Ink(single);
+    EXPECT_LE(std::abs(inkRun.left() - inkSingle.left()), 1);
+    EXPECT_LE(std::abs(inkRun.right() - inkSingle.right()), 1);
+    EXPECT_LE(std::abs(inkRun.top() - inkSingle.top()), 1);
+    EXPECT_LE(std::abs(inkRun.bottom() - inkSingle.bottom()), 1);
+    EXPECT_EQ(run.pixel(100, 120), qRgb(0, 0, 255));
+    EXPECT_EQ(run.pixel(0, 190), qRgb(0, 0, 255));
+    EXPECT_TRUE(IsWhite(run, 235, 215));
+
+    // A run with a box that is not a number falls back to the ovals one by one,
+    // which skip it; a huge oval is drawn as it stands.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const QImage mixed = Render(60, 60, [&](QtGraphics& g) {
+        g.ForeColor = blue;
+        g.FillOvals({nan, 0, 10, 10, 5, 5, 20, 20});
+        g.FillOvals({-1e300, 50, 2000, 20});
+    });
+    EXPECT_EQ(mixed.pixel(15, 15), qRgb(0, 0, 255));
+    EXPECT_TRUE(IsWhite(mixed, 45, 20));
+}
+
 // Level and upright thin lines (the dotted grids) are filled as boxes.
 TEST(QtGraphics, ThinLevelAndUprightSegmentsCoverTheirPixels) {
     QImage image = Render(20, 20, [](QtGraphics& g) {
