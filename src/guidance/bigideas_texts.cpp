@@ -456,7 +456,7 @@ PageTexts MountainsTexts() {
          "elevation."},
         {"Answer: On the windward side the cloud base forms at about 1.25 km, where the rising air "
          "has cooled to its dew point: the 10 ºC spread between temperature and dew point closes at "
-         "8 ºC/km, 125 m for each degree.  On the lee side the cloud ends at about [LEE] km, higher "
+         "8 ºC/km, 125 m for each degree.  On the lee side the cloud ends at about 2.64 km, higher "
          "than where it formed.  Rain removed part of the condensed water on the way up, but the "
          "latent heat stayed in the air.  The sinking air is therefore warmer than the rising air at "
          "the same level, and with less water left to evaporate, its last drops are gone higher up "

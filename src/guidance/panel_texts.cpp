@@ -237,7 +237,7 @@ const std::vector<std::string> kQuestionsE = {
     "how do the temperature and the relative humidity change at the downwind foot of the "
     "mountain?",
     // 4 Levels of Cloud Base
-    "Set a mountain 4.0 km tall, a sea level temperature of 25.0ºC and a sea level dew point "
+    "Set the mountain to 4 km, a sea level temperature of 25.0ºC and a sea level dew point "
     "of 15.0ºC, and turn on “Altitude of Cloud Formation”.  The air loses 2.81 g/kg of "
     "precipitation on the way up.  Where does the cloud base form on the windward side, and "
     "where does the cloud end on the lee side?  Why do the two levels differ once it has "

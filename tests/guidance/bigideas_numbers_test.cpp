@@ -10,6 +10,7 @@
 #include "guidance/bigideas_texts.h"
 #include "physics/atmosphere.h"
 #include "tabs/gaslaw/gaslaw_coupling.h"
+#include "tabs/mountains/mountain_model.h"
 
 namespace ostrevan::bigideas {
 namespace {
@@ -113,6 +114,31 @@ TEST_F(AnswerNumbers, TemperatureAndDewPointConvergeAtEightDegreesPerKilometre) 
     EXPECT_NEAR(atm.tLapse - atm.tdLapse, 8.0, 1e-9);
     EXPECT_QUOTES(Answer(kCloudBasics, 5), "converge at 8 ºC/km");
     EXPECT_QUOTES(RizUzureTexts(kCloudBasics).keyIdeas[0].paragraph, "/ 8 ºC/km");
+}
+
+
+constexpr int kMountainsPage = 5;  // tab panel value of the Mountains page
+
+// The Mountains answers: the cloud-base question names a 4 km mountain, 25.0 ºC and a
+// 15.0 ºC dew point (sliders 40, 550, 450); the rain-shadow answer a 1 km mountain at 30 ºC.
+TEST(MountainAnswerNumbers, CloudBaseAndLeeCloudEndComeFromTheModel) {
+    Atmosphere atm;
+    const mountains::MountainModel m = mountains::RunMountainModel(atm, 40, 550, 450);
+    const std::string& answer = Answer(kMountainsPage, 4);
+    EXPECT_QUOTES(answer, "at about " + Fixed(m.zLCL, 2) + " km");
+    EXPECT_QUOTES(answer, "cloud ends at about " + Fixed(m.leeCloudBase, 2) + " km");
+    EXPECT_GT(m.totalPrecipitation, 0);           // "once it has rained"
+    EXPECT_GT(m.leeCloudBase, m.zLCL);            // "higher than where it formed"
+}
+
+TEST(MountainAnswerNumbers, AOneKilometreMountainAtThirtyDegreesRainsAndCastsAShadow) {
+    Atmosphere atm;
+    const mountains::MountainModel m = mountains::RunMountainModel(atm, 10, 600, 600);
+    EXPECT_QUOTES(Answer(kMountainsPage, 5), "30ºC");
+    EXPECT_QUOTES(Answer(kMountainsPage, 5), "1 km mountain");
+    EXPECT_GT(m.totalPrecipitation, 0);
+    EXPECT_LT(m.S(5, 9), m.S(5, 1));  // drier air at the lee foot
+    EXPECT_GT(m.S(3, 9), m.S(3, 1));  // and warmer
 }
 
 }  // namespace

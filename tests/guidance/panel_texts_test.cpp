@@ -158,7 +158,7 @@ TEST(PanelTextsTest, MountainsCloudBaseAndRainShadowItemsAskTheirOwnQuestions) {
     const std::string& cloudBase = Question(Page::E, 4);
     const std::string& rainShadow = Question(Page::E, 5);
     // Item 4 names the setting the student makes, in the page's own units.
-    for (const char* part : {"4.0 km", "25.0ºC", "15.0ºC", "“Altitude of Cloud Formation”",
+    for (const char* part : {"to 4 km", "25.0ºC", "15.0ºC", "“Altitude of Cloud Formation”",
                              "windward", "lee side", "cloud base"})
         EXPECT_NE(cloudBase.find(part), std::string::npos) << part;
     EXPECT_NE(rainShadow.find("lowest mountain height"), std::string::npos);
