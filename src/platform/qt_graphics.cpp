@@ -149,6 +149,35 @@ void QtGraphics::DrawLine(double x1, double y1, double x2, double y2) {
     painter_.drawLine(QPointF(Limit(x1) + o, Limit(y1) + o), QPointF(Limit(x2) + o, Limit(y2) + o));
 }
 
+void QtGraphics::DrawPolyline(const std::vector<double>& points) {
+    // Thin lines keep their exact pixel path; a chain with a gap in its numbers
+    // draws the pieces it can, line by line.
+    bool finite = true;
+    for (double v : points) finite = finite && std::isfinite(v);
+    if (PenWidth <= 1 || !finite || points.size() < 4) {
+        Graphics::DrawPolyline(points);
+        return;
+    }
+    // Stroking round caps costs a few arc evaluations per piece, and a long
+    // chain stroked as one path is slower still. The same shape comes far
+    // cheaper as flat-ended pieces with a dot of the pen's width on every point.
+    const double o = (PenWidth % 2 == 1) ? 0.5 : 0.0;
+    QVector<QLineF> pieces;
+    pieces.reserve(static_cast<int>(points.size() / 2));
+    for (size_t i = 0; i + 3 < points.size(); i += 2)
+        pieces << QLineF(Limit(points[i]) + o, Limit(points[i + 1]) + o, Limit(points[i + 2]) + o,
+                         Limit(points[i + 3]) + o);
+    QPen pen(ToQColorA(ForeColor));
+    pen.setWidth(PenWidth);
+    pen.setCapStyle(Qt::FlatCap);
+    painter_.setPen(pen);
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawLines(pieces);
+    mode_ = Mode::None;  // the next drawing sets its pen afresh
+    const double d = PenWidth;
+    for (size_t i = 0; i + 1 < points.size(); i += 2) FillOval(points[i] + o - d / 2, points[i + 1] + o - d / 2, d, d);
+}
+
 void QtGraphics::DrawRect(double x, double y, double w, double h) {
     if (!AllFinite({x, y, w, h})) return;
     UseStroke();

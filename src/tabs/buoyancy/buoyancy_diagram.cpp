@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/format.h"
 #include "tabs/buoyancy/buoyancy_layout.h"
@@ -13,17 +14,33 @@ namespace {
 
 constexpr double kAxisTitleRotation = -1.57;
 
-void Line(Graphics& g, const Segment& s) { g.DrawLine(s.x1, s.y1, s.x2, s.y2); }
+// A curve's piece goes to the surface as a chain of one, which strokes faster.
+void Line(Graphics& g, const Segment& s) { g.DrawPolyline({s.x1, s.y1, s.x2, s.y2}); }
 
 void DrawSegment(Graphics& g, const Atmosphere::Column& V, const Atmosphere::Column& P, long long k,
                  const Frame& f, SegmentRule rule = SegmentRule::Always) {
     if (auto s = CurveSegment(V, P, k, f, rule)) Line(g, *s);
 }
 
-// Segments `from` down to 61 of V against P.
+// Segments `from` down to `highest` of V against P, in that order. Each unbroken
+// run of drawn segments goes to the surface as one chain.
 void DrawCurve(Graphics& g, const Atmosphere::Column& V, const Atmosphere::Column& P, long long from,
                const Frame& f, SegmentRule rule = SegmentRule::Always, long long highest = kLastSegment) {
-    for (long long k = from; k >= highest; --k) DrawSegment(g, V, P, k, f, rule);
+    std::vector<double> run;
+    auto flush = [&] {
+        if (!run.empty()) g.DrawPolyline(run);
+        run.clear();
+    };
+    for (long long k = from; k >= highest; --k) {
+        const auto s = CurveSegment(V, P, k, f, rule);
+        if (!s) {
+            flush();
+            continue;
+        }
+        if (run.empty()) run.insert(run.end(), {s->x1, s->y1});
+        run.insert(run.end(), {s->x2, s->y2});
+    }
+    flush();
 }
 
 void DrawDome(Graphics& g, const DiagramStyle& style, const Atmosphere& atm, const Frame& f,
