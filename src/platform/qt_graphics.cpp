@@ -174,8 +174,24 @@ void QtGraphics::DrawPolyline(const std::vector<double>& points) {
     painter_.setBrush(Qt::NoBrush);
     painter_.drawLines(pieces);
     mode_ = Mode::None;  // the next drawing sets its pen afresh
+    // The two ends are round. Between two pieces a dot fills the notch their flat
+    // ends leave on the outside of a bend; where the chain runs on nearly straight
+    // (a turn under 3 degrees) the notch is less than a tenth of a pixel and the
+    // dot is left out, which keeps long smooth curves cheap.
     const double d = PenWidth;
-    for (size_t i = 0; i + 1 < points.size(); i += 2) FillOval(points[i] + o - d / 2, points[i + 1] + o - d / 2, d, d);
+    const size_t n = points.size() / 2;
+    auto px = [&](size_t i) { return points[2 * i]; };
+    auto py = [&](size_t i) { return points[2 * i + 1]; };
+    for (size_t i = 0; i < n; ++i) {
+        if (i > 0 && i + 1 < n) {
+            const double ax = px(i) - px(i - 1), ay = py(i) - py(i - 1);
+            const double bx = px(i + 1) - px(i), by = py(i + 1) - py(i);
+            const double lengths = std::hypot(ax, ay) * std::hypot(bx, by);
+            const double turn = std::abs(ax * by - ay * bx);
+            if (lengths > 0 && ax * bx + ay * by > 0 && turn < 0.05 * lengths) continue;
+        }
+        FillOval(px(i) + o - d / 2, py(i) + o - d / 2, d, d);
+    }
 }
 
 void QtGraphics::DrawRect(double x, double y, double w, double h) {

@@ -17,14 +17,14 @@ constexpr double kAxisTitleRotation = -1.57;
 // A curve's piece goes to the surface as a chain of one, which strokes faster.
 void Line(Graphics& g, const Segment& s) { g.DrawPolyline({s.x1, s.y1, s.x2, s.y2}); }
 
-void DrawSegment(Graphics& g, const Atmosphere::Column& V, const Atmosphere::Column& P, long long k,
+void DrawSegment(Graphics& g, const Atmosphere::Column& V, const std::vector<double>& ys, long long k,
                  const Frame& f, SegmentRule rule = SegmentRule::Always) {
-    if (auto s = CurveSegment(V, P, k, f, rule)) Line(g, *s);
+    if (auto s = CurveSegment(V, ys, k, f, rule)) Line(g, *s);
 }
 
 // Segments `from` down to `highest` of V against P, in that order. Each unbroken
 // run of drawn segments goes to the surface as one chain.
-void DrawCurve(Graphics& g, const Atmosphere::Column& V, const Atmosphere::Column& P, long long from,
+void DrawCurve(Graphics& g, const Atmosphere::Column& V, const std::vector<double>& ys, long long from,
                const Frame& f, SegmentRule rule = SegmentRule::Always, long long highest = kLastSegment) {
     std::vector<double> run;
     auto flush = [&] {
@@ -32,7 +32,7 @@ void DrawCurve(Graphics& g, const Atmosphere::Column& V, const Atmosphere::Colum
         run.clear();
     };
     for (long long k = from; k >= highest; --k) {
-        const auto s = CurveSegment(V, P, k, f, rule);
+        const auto s = CurveSegment(V, ys, k, f, rule);
         if (!s) {
             flush();
             continue;
@@ -151,11 +151,11 @@ void DrawEnvironment(Graphics& g, const DiagramStyle& style, const Atmosphere& a
     const long long highest = std::max<long long>(kLastSegment, atm.iTopP + 1);
     if (mode == kTemperatureMode) {
         g.ForeColor = style.minorColor1;
-        DrawCurve(g, atm.eT, atm.eP, iSfcP, f, SegmentRule::Always, highest);
+        DrawCurve(g, atm.eT, LevelYs(atm.eP, f), iSfcP, f, SegmentRule::Always, highest);
         Legend(g, f, {{"Environmental", 10}, {" Temperature ", 30}});
     } else if (mode == kDensityMode) {
         g.ForeColor = style.minorColor2;
-        DrawCurve(g, atm.eD, atm.eP, iSfcP, f, SegmentRule::Always, highest);
+        DrawCurve(g, atm.eD, LevelYs(atm.eP, f), iSfcP, f, SegmentRule::Always, highest);
         Legend(g, f, {{"Environmental", 10}, {"      Density     ", 30}});
     }
 }
@@ -163,25 +163,26 @@ void DrawEnvironment(Graphics& g, const DiagramStyle& style, const Atmosphere& a
 void DrawParcel(Graphics& g, const DiagramStyle& style, const Atmosphere& atm, const Frame& f,
                 long long iSfcP, int mode) {
     g.PenWidth = style.vPen;
+    const std::vector<double> ys = LevelYs(atm.pP, f);
     // The cloud base of the last ascent, kept on the grid whatever left it.
     const long long iLCL = std::clamp<long long>(atm.iLCL, 0, Atmosphere::kTopLevel);
     if (mode == kTemperatureMode) {
         for (long long k = iSfcP; k >= iLCL + 1; --k) {
             g.ForeColor = style.v1Color;
-            DrawSegment(g, atm.pT, atm.pP, k, f);
+            DrawSegment(g, atm.pT, ys, k, f);
             g.ForeColor = style.v2Color;
-            DrawSegment(g, atm.pTd, atm.pP, k, f);
+            DrawSegment(g, atm.pTd, ys, k, f);
         }
         g.ForeColor = RGB(255, 0, 255);
-        DrawCurve(g, atm.pT, atm.pP, iLCL, f, SegmentRule::AtLeastXMin);
+        DrawCurve(g, atm.pT, ys, iLCL, f, SegmentRule::AtLeastXMin);
         Legend(g, f, {{"      Parcel's   ", 60}, {" Temperature", 80}});
     } else if (mode == kDensityMode) {
         g.ForeColor = style.v1Color;
-        DrawCurve(g, atm.pD, atm.pP, iSfcP, f);
+        DrawCurve(g, atm.pD, ys, iSfcP, f);
         Legend(g, f, {{"      Parcel's   ", 60}, {"      Density    ", 80}});
     } else {
         g.ForeColor = style.v2Color;
-        DrawCurve(g, atm.pB, atm.pP, iSfcP, f, SegmentRule::AboveXMin);
+        DrawCurve(g, atm.pB, ys, iSfcP, f, SegmentRule::AboveXMin);
         Legend(g, f, {{"    Parcel's     ", 10}, {"  Buoyancy   ", 30}, {"with Altitude", 50}});
     }
 }

@@ -1,5 +1,6 @@
 #include "tabs/buoyancy/buoyancy_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/format.h"
@@ -109,15 +110,20 @@ std::vector<AltitudeLine> AltitudeLines(const Atmosphere& atm, const Frame& f, l
 
 std::string AltitudeLabel(int z) { return Format(z, "##") + " km"; }
 
-std::optional<Segment> CurveSegment(const Atmosphere::Column& V, const Atmosphere::Column& P, long long k,
+std::vector<double> LevelYs(const Atmosphere::Column& P, const Frame& f) {
+    std::vector<double> ys(P.size());
+    for (size_t k = 0; k < P.size(); ++k) ys[k] = f.pressureY(P[k]);
+    return ys;
+}
+
+std::optional<Segment> CurveSegment(const Atmosphere::Column& V, const std::vector<double>& ys, long long k,
                                     const Frame& f, SegmentRule rule) {
-    if (!InColumn(k) || !InColumn(k - 1)) return std::nullopt;
+    if (!InColumn(k) || !InColumn(k - 1) || static_cast<size_t>(k) >= ys.size()) return std::nullopt;
     const double lower = V[static_cast<size_t>(k)];
     const double upper = V[static_cast<size_t>(k - 1)];
     if (rule == SegmentRule::AtLeastXMin && !(upper >= f.xMin)) return std::nullopt;
     if (rule == SegmentRule::AboveXMin && !(upper > f.xMin)) return std::nullopt;
-    const Segment s{f.valueX(lower), f.pressureY(P[static_cast<size_t>(k)]), f.valueX(upper),
-                    f.pressureY(P[static_cast<size_t>(k - 1)])};
+    const Segment s{f.valueX(lower), ys[static_cast<size_t>(k)], f.valueX(upper), ys[static_cast<size_t>(k - 1)]};
     if (!Finite(s)) return std::nullopt;
     return s;
 }

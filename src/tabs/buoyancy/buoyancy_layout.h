@@ -105,9 +105,13 @@ enum class SegmentRule {
     AboveXMin,      // the buoyancy: V(k - 1) > xMin
 };
 
-// Segment k of the values V against the pressures P, or nothing when the rule
-// fails or an end is not a finite point (a value that is not a number draws nothing).
-std::optional<Segment> CurveSegment(const Atmosphere::Column& V, const Atmosphere::Column& P, long long k,
+// The y of every level of a pressure column, worked out once per drawing.
+std::vector<double> LevelYs(const Atmosphere::Column& P, const Frame& f);
+
+// Segment k of the values V against the levels' y (from LevelYs), or nothing when
+// the rule fails or an end is not a finite point (a value that is not a number
+// draws nothing).
+std::optional<Segment> CurveSegment(const Atmosphere::Column& V, const std::vector<double>& ys, long long k,
                                     const Frame& f, SegmentRule rule);
 
 // True when the parcel rises beyond its cloud base.

@@ -205,7 +205,7 @@ TEST_F(BuoyancyLayout, SegmentRulesTestTheUpperEnd) {
         Atmosphere::Column V{};
         V[500] = c.lower;
         V[499] = c.upper;
-        const auto s = CurveSegment(V, atm->pP, 500, f, c.rule);
+        const auto s = CurveSegment(V, LevelYs(atm->pP, f), 500, f, c.rule);
         ASSERT_EQ(s.has_value(), c.drawn);
         if (!s) continue;
         EXPECT_DOUBLE_EQ(s->x1, f.valueX(c.lower));
@@ -259,6 +259,13 @@ TEST_F(BuoyancyLayout, DomeAndMarkersFollowTheBoxTheModeAndTheCloud) {
     EXPECT_NEAR(dome->height, 2 * (f0.pressureY(800) - f0.pressureY(400)), 1e-9);
     EXPECT_DOUBLE_EQ(dome->baseLeft, 160);
     EXPECT_DOUBLE_EQ(dome->baseRight, 320);
+    // The view does not move or resize the dome.
+    for (int mode : {1, 2}) {
+        const auto other = CloudDome(*atm, MakeFrame(800, 700, mode, 1013, atm->cLog10), true, 400, 800);
+        ASSERT_TRUE(other);
+        EXPECT_EQ(std::vector<double>({other->x, other->y, other->width, other->height}),
+                  std::vector<double>({dome->x, dome->y, dome->width, dome->height}));
+    }
 
     struct Place {
         int mode;
