@@ -103,9 +103,15 @@ TEST(QtGraphics, ThinLevelAndUprightSegmentsCoverTheirPixels) {
 // A thick chain is drawn by a faster route than its pieces one by one; it must
 // cover the same pixels, round ends and bends included, and skip nothing.
 TEST(QtGraphics, ThickPolylineLooksLikeItsRoundCappedPieces) {
-    const std::vector<double> chain = {5, 50, 12, 44.5, 20.3, 40, 26, 20, 27, 19.2, 45, 8, 52, 30};
-    for (int pen : {1, 3, 4}) {
-        SCOPED_TRACE(pen);
+    const std::vector<double> bent = {5, 50, 12, 44.5, 20.3, 40, 26, 20, 27, 19.2, 45, 8, 52, 30};
+    // A smooth curve of short pieces, as the profile curves are drawn.
+    std::vector<double> smooth;
+    for (int i = 0; i <= 80; ++i) {
+        smooth.push_back(30 + 22 * std::sin(i * 0.05));
+        smooth.push_back(55 - i * 0.6);
+    }
+    for (const auto& [pen, chain] : {std::pair{1, bent}, {3, bent}, {4, bent}, {3, smooth}}) {
+        SCOPED_TRACE(::testing::Message() << pen << " " << chain.size());
         auto draw = [&](bool asChain) {
             return Render(60, 60, [&](QtGraphics& g) {
                 g.ForeColor = RGB(255, 0, 255);
