@@ -26,7 +26,8 @@ void RenderBuoyancy(benchmark::State& state, const buoyancy::BuoyancyInputs& in)
     atm->CalculateBuoyancyProfile(p, buoyancy::kAscentTop);
     DiagramStyle style;
     style.WhiteBackground = true;
-    bench::RenderLoop(state, [&](Graphics& g) { benchmark::DoNotOptimize(buoyancy::DrawBuoyancy(g, *atm, style, in)); });
+    bench::RenderLoop(state,
+                      [&](Graphics& g) { benchmark::DoNotOptimize(buoyancy::DrawBuoyancy(g, *atm, style, in)); });
 }
 
 // The page as it opens: standard atmosphere, 15.0 and 3.3 ºC, temperature view.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "platform/format.h"
@@ -22,8 +24,8 @@ void DrawSegment(Graphics& g, const Atmosphere::Column& V, const std::vector<dou
     if (auto s = CurveSegment(V, ys, k, f, rule)) Line(g, *s);
 }
 
-// Segments `from` down to `highest` of V against P, in that order. Each unbroken
-// run of drawn segments goes to the surface as one chain.
+// Segments `from` down to `highest` of V against the levels' y, in that order.
+// Each unbroken run of drawn segments goes to the surface as one chain.
 void DrawCurve(Graphics& g, const Atmosphere::Column& V, const std::vector<double>& ys, long long from,
                const Frame& f, SegmentRule rule = SegmentRule::Always, long long highest = kLastSegment) {
     std::vector<double> run;

@@ -318,7 +318,8 @@ TEST(BuoyancyControls, ReadoutsAndCoupling) {
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(::testing::Message() << s.temperatureMoved << " " << s.temp << " " << s.td);
-        const SliderStep r = s.temperatureMoved ? AfterTemperatureChange(s.temp, s.td) : AfterDewPointChange(s.temp, s.td);
+        const SliderStep r =
+            s.temperatureMoved ? AfterTemperatureChange(s.temp, s.td) : AfterDewPointChange(s.temp, s.td);
         EXPECT_EQ(r.movePartner, s.movePartner);
         if (r.movePartner) {
             EXPECT_EQ(r.partnerValue, s.partner);
@@ -333,7 +334,8 @@ TEST(BuoyancyControls, ReadoutsAndCoupling) {
 
 TEST(BuoyancyControls, ProfilesGiveTheirSliderValues) {
     const Atmosphere atm;
-    const int expected[8][2] = {{0, 0}, {450, 333}, {565, 512}, {510, 462}, {290, 254}, {440, 394}, {140, 113}, {-65, -107}};
+    const int expected[8][2] = {{0, 0},     {450, 333}, {565, 512}, {510, 462},
+                                {290, 254}, {440, 394}, {140, 113}, {-65, -107}};
     for (int p = 1; p <= 7; ++p) {
         const ProfileSliders s = SlidersOfProfile(atm, p);
         EXPECT_EQ(s.temp, expected[p][0]) << p;
