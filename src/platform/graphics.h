@@ -60,6 +60,13 @@ public:
     bool Italic = false;
 
     virtual void DrawLine(double x1, double y1, double x2, double y2) = 0;
+    // Joined lines through the points x0, y0, x1, y1, ...: the same as a DrawLine
+    // from each point to the next, which is what it does unless a surface has a
+    // faster way to stroke a long chain.
+    virtual void DrawPolyline(const std::vector<double>& points) {
+        for (size_t i = 0; i + 3 < points.size(); i += 2)
+            DrawLine(points[i], points[i + 1], points[i + 2], points[i + 3]);
+    }
     virtual void DrawRect(double x, double y, double w, double h) = 0;
     virtual void FillRect(double x, double y, double w, double h) = 0;
     virtual void DrawOval(double x, double y, double w, double h) = 0;

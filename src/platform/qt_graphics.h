@@ -17,6 +17,7 @@ public:
     int Height() const override { return height_; }
 
     void DrawLine(double x1, double y1, double x2, double y2) override;
+    void DrawPolyline(const std::vector<double>& points) override;
     void DrawRect(double x, double y, double w, double h) override;
     void FillRect(double x, double y, double w, double h) override;
     void DrawOval(double x, double y, double w, double h) override;

@@ -208,6 +208,44 @@ TEST(QtGraphics, ThickLinesMatchRoundCappedStrokes) {
     }
 }
 
+// A thick chain is drawn by a faster route than its pieces one by one; it must
+// cover the same pixels, round ends and bends included, and skip nothing.
+TEST(QtGraphics, ThickPolylineLooksLikeItsRoundCappedPieces) {
+    const std::vector<double> bent = {5, 50, 12, 44.5, 20.3, 40, 26, 20, 27, 19.2, 45, 8, 52, 30};
+    // A smooth curve of short pieces, as the profile curves are drawn.
+    std::vector<double> smooth;
+    for (int i = 0; i <= 80; ++i) {
+        smooth.push_back(30 + 22 * std::sin(i * 0.05));
+        smooth.push_back(55 - i * 0.6);
+    }
+    for (const auto& [pen, chain] : {std::pair{1, bent}, {3, bent}, {4, bent}, {3, smooth}}) {
+        SCOPED_TRACE(::testing::Message() << pen << " " << chain.size());
+        auto draw = [&](bool asChain) {
+            return Render(60, 60, [&](QtGraphics& g) {
+                g.ForeColor = RGB(255, 0, 255);
+                g.PenWidth = pen;
+                if (asChain) {
+                    g.DrawPolyline(chain);
+                } else {
+                    for (size_t i = 0; i + 3 < chain.size(); i += 2)
+                        g.DrawLine(chain[i], chain[i + 1], chain[i + 2], chain[i + 3]);
+                }
+            });
+        };
+        const QImage fast = draw(true);
+        const QImage pieces = draw(false);
+        int far = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 60; ++x) {
+                const QColor a = fast.pixelColor(x, y), b = pieces.pixelColor(x, y);
+                // Antialiased edges may differ a little where pieces overlap.
+                if (std::abs(a.green() - b.green()) > 100) ++far;
+            }
+        EXPECT_LE(far, 2);
+        EXPECT_EQ(Ink(fast), Ink(pieces));
+    }
+}
+
 TEST(QtGraphics, OnePixelLineCoversExactlyItsRowInTheForeColour) {
     QImage image = Render(40, 20, [](QtGraphics& g) {
         g.ForeColor = RGB(255, 0, 0);
