@@ -13,7 +13,10 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
+
+#include <unistd.h>
 
 #include "app/big_ideas_window.h"
 #include "app/control_catalogue.h"
@@ -38,6 +41,23 @@ bool WaitForPaints(Tamrel& w, const std::string& canvas, int paints, int rounds 
     for (int i = 0; i < rounds && w.HandlerRuns(canvas + "_Paint") < paints; ++i)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     return w.HandlerRuns(canvas + "_Paint") >= paints;
+}
+
+// Milliseconds since the kernel started this process, to 10 ms (the clock tick).
+double MillisecondsSinceProcessStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string line;
+    std::getline(stat, line);
+    // Fields after the command name, which ends with the last ')': field 22 is the start time.
+    std::istringstream rest(line.substr(line.rfind(')') + 2));
+    std::string field;
+    for (int i = 3; i <= 22 && rest >> field; ++i) {
+    }
+    std::ifstream uptime("/proc/uptime");
+    double up = 0;
+    uptime >> up;
+    const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+    return (up - std::stod(field) / ticks) * 1000.0;
 }
 
 // Resident memory of this process in megabytes, from /proc.
@@ -97,9 +117,11 @@ void UserStep(benchmark::State& state, int page, Size size) {
         }
         QApplication::processEvents();
     }
-    state.SetLabel(control->name);
-    state.counters["paints_per_step"] =
+    const double paints =
         static_cast<double>(w.HandlerRuns(canvas + "_Paint") - paintsBefore) / static_cast<double>(state.iterations());
+    state.counters["paints_per_step"] = paints;
+    // A page whose handlers are still stand-ins changes nothing and repaints nothing.
+    state.SetLabel(control->name + (paints < 0.5 ? " (no repaint: stand-in page)" : ""));
 }
 
 void BareRepaint(benchmark::State& state, int page, Size size) {
@@ -128,12 +150,15 @@ int main(int argc, char** argv) {
     const int firstPage = w.NavigationTabPanel()->Value();
     const bool painted = WaitForPaints(w, ToStdString(w.PageCanvas(firstPage)->objectName()), 1);
     const double startMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const double processMs = MillisecondsSinceProcessStart();
     for (int page = 0; page < w.NavigationTabPanel()->PageCount(); ++page) ShowPage(w, page, kSizes[0]);
     ShowPage(w, firstPage, kSizes[0]);
     const double residentMb = ResidentMegabytes();
-    std::printf("start to first painted window: %.1f ms%s\n", startMs, painted ? "" : " (no paint seen)");
+    std::printf("start to first painted window: %.1f ms from main, %.0f ms from process start%s\n", startMs,
+                processMs, painted ? "" : " (no paint seen)");
     std::printf("resident memory after every tab: %.1f MB\n", residentMb);
     benchmark::AddCustomContext("start_to_first_paint_ms", std::to_string(startMs));
+    benchmark::AddCustomContext("process_start_to_first_paint_ms", std::to_string(processMs));
     benchmark::AddCustomContext("resident_after_all_tabs_mb", std::to_string(residentMb));
 
     static const char* const kPageNames[] = {"Overview", "VerticalAtmosphere", "IdealGasLaw", "CloudBasics",
