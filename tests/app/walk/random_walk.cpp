@@ -336,6 +336,9 @@ void RandomWalk::CheckReadouts(std::vector<std::string>& faults) {
         const std::string where = design.name + " at " + std::to_string(value) + ": " + design.valueLabel + " reads " +
                                   Quoted(text);
         auto& seen = readouts_[design.name].textAt;
+        // The design pair counts as seen: a handler must write the design's format.
+        if (const ControlSpec* label = FindControl(design.valueLabel); label && seen.empty())
+            seen.emplace(design.value, label->text);
         const auto known = seen.find(value);
         if (known != seen.end()) {
             if (known->second != text) faults.push_back(where + ", before " + Quoted(known->second));
