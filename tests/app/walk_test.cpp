@@ -3,7 +3,11 @@
 // the count); a fault names the seed and the events that led to it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <limits>
+#include <vector>
 #include <iostream>
 #include <string>
 
@@ -13,6 +17,7 @@
 namespace ostrevan {
 namespace {
 
+using testing::CheckingGraphics;
 using testing::RandomWalk;
 using testing::ReadoutNumber;
 using testing::WindowTest;
@@ -43,6 +48,39 @@ TEST(ReadoutNumber, ReadsTheFirstNumberOfAReadout) {
         if (c.found) {
             EXPECT_DOUBLE_EQ(n, c.number);
         }
+    }
+}
+
+TEST(CheckingGraphics, KeepsTheFirstCallWithANumberThatIsNotFinite) {
+    const double nan = std::nan("");
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        std::function<void(Graphics&)> draw;
+        bool sound;
+    };
+    const std::vector<Case> cases = {
+        {"finite calls", [](Graphics& g) { g.DrawLine(0, 1, 2, 3); g.DrawString("1013 mb", 4, 5); }, true},
+        {"a line to nan", [&](Graphics& g) { g.DrawLine(0, nan, 2, 3); }, false},
+        {"an oval of infinite width", [&](Graphics& g) { g.FillOval(0, 0, inf, 3); }, false},
+        {"polygon slot 0 is unused", [&](Graphics& g) { g.FillPolygon({nan, 1, 2, 3, 4, 5, 6}); }, true},
+        {"a polygon vertex at -inf", [&](Graphics& g) { g.FillPolygon({0, 1, 2, -inf, 4, 5, 6}); }, false},
+        {"a text reading nan", [](Graphics& g) { g.DrawString("nan km", 1, 2); }, false},
+        {"a text size that is not a number", [&](Graphics& g) { g.TextSize = nan; g.DrawString("1", 1, 2); }, false},
+        {"a rotated text turned by nan",
+         [&](Graphics& g) {
+             TextShape s;
+             s.Rotation = nan;
+             g.DrawTextShape(s, 1, 2);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CheckingGraphics g(100, 100);
+        c.draw(g);
+        EXPECT_EQ(g.bad.empty(), c.sound) << g.bad;
+        EXPECT_GT(g.calls, 0);
     }
 }
 

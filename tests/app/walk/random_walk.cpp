@@ -28,23 +28,6 @@ void SendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton bu
     QCoreApplication::sendEvent(target, &event);
 }
 
-// The first operation of a drawing with a coordinate that is not finite or a
-// text that reads like one; empty when the drawing is sound.
-std::string FirstBadOp(const RecordingGraphics& g) {
-    for (const DrawOp& op : g.ops) {
-        bool bad = ReadsNotANumber(op.text);
-        for (double v : op.nums) bad = bad || !std::isfinite(v);
-        if (!bad) continue;
-        std::ostringstream out;
-        out << op.op << "(";
-        for (size_t i = 0; i < op.nums.size(); ++i) out << (i ? ", " : "") << op.nums[i];
-        out << ")";
-        if (!op.text.empty()) out << " " << Quoted(op.text);
-        return out.str();
-    }
-    return {};
-}
-
 }  // namespace
 
 bool ReadoutNumber(const std::string& text, double& number) {
@@ -238,9 +221,17 @@ void RandomWalk::PressAndDragCanvas(QWidget* canvas) {
 }
 
 void RandomWalk::ResizeWindow() {
-    const int width = std::uniform_int_distribution<int>(w_.minimumWidth(), std::max(w_.minimumWidth(), 1600))(rng_);
-    const int height =
-        std::uniform_int_distribution<int>(w_.minimumHeight(), std::max(w_.minimumHeight(), 1000))(rng_);
+    // The extremes come up often: that is where layouts break.
+    auto pick = [this](int low, int high) {
+        high = std::max(low, high);
+        switch (std::uniform_int_distribution<int>(0, 5)(rng_)) {
+            case 0: return low;
+            case 1: return high;
+            default: return std::uniform_int_distribution<int>(low, high)(rng_);
+        }
+    };
+    const int width = pick(w_.minimumWidth(), 1600);
+    const int height = pick(w_.minimumHeight(), 1000);
     Note("resize", std::to_string(width) + " x " + std::to_string(height));
     w_.resize(width, height);
 }
@@ -317,13 +308,12 @@ void RandomWalk::CheckDrawings(std::vector<std::string>& faults) {
         if (!canvas || !canvas->isVisible()) continue;
         const auto handler = PaintHandlers().find(HandlerName(design, "Paint"));
         if (handler == PaintHandlers().end()) continue;
-        RecordingGraphics g(canvas->width(), canvas->height());
+        CheckingGraphics g(canvas->width(), canvas->height());
         (w_.*(handler->second))(g);
-        if (design.role == CanvasRole::PageSurface && !g.ops.empty()) pagesDrawn_.insert(design.page());
-        const std::string bad = FirstBadOp(g);
-        if (!bad.empty())
+        if (design.role == CanvasRole::PageSurface && g.calls > 0) pagesDrawn_.insert(design.page());
+        if (!g.bad.empty())
             faults.push_back(design.name + " at " + std::to_string(canvas->width()) + " x " +
-                             std::to_string(canvas->height()) + " draws " + bad);
+                             std::to_string(canvas->height()) + " draws " + g.bad);
     }
 }
 

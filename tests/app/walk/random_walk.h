@@ -10,18 +10,21 @@
 // (the same value always reads the same, and a larger value a larger number).
 #pragma once
 
-#include <QSize>
+#include <cmath>
 #include <cstdint>
 #include <deque>
+#include <initializer_list>
 #include <map>
-#include <memory>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/tamrel.h"
+#include "platform/graphics.h"
 #include "platform/services.h"
+#include "support/recording_graphics.h"
 
 namespace ostrevan::testing {
 
@@ -30,6 +33,78 @@ class KeptMessages : public MessageService {
 public:
     void Show(const std::string& text) override { texts.push_back(text); }
     std::vector<std::string> texts;
+};
+
+// A drawing surface that only checks: every number of every call finite, the
+// text size too, and no text that reads like a value that is not a number. It
+// keeps the first bad call, so a whole diagram is checked without recording it.
+class CheckingGraphics : public Graphics {
+public:
+    CheckingGraphics(int width, int height) : width_(width), height_(height) {}
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+
+    void DrawLine(double x1, double y1, double x2, double y2) override { Check("DrawLine", {x1, y1, x2, y2}); }
+    void DrawRect(double x, double y, double w, double h) override { Check("DrawRect", {x, y, w, h}); }
+    void FillRect(double x, double y, double w, double h) override { Check("FillRect", {x, y, w, h}); }
+    void DrawOval(double x, double y, double w, double h) override { Check("DrawOval", {x, y, w, h}); }
+    void FillOval(double x, double y, double w, double h) override { Check("FillOval", {x, y, w, h}); }
+    void DrawRoundRect(double x, double y, double w, double h, double aw, double ah) override {
+        Check("DrawRoundRect", {x, y, w, h, aw, ah});
+    }
+    void FillRoundRect(double x, double y, double w, double h, double aw, double ah) override {
+        Check("FillRoundRect", {x, y, w, h, aw, ah});
+    }
+    void FillPolygon(const std::vector<double>& points) override {
+        ++calls;
+        if (bad.empty())
+            for (size_t i = 1; i < points.size(); ++i)
+                if (!std::isfinite(points[i])) {
+                    bad = "FillPolygon with point value " + std::to_string(points[i]) + " at " + std::to_string(i);
+                    break;
+                }
+    }
+    void DrawString(const std::string& text, double x, double y, double wrapWidth) override {
+        Check("DrawString", {x, y, wrapWidth}, text);
+    }
+    double StringWidth(const std::string& text) const override {
+        return static_cast<double>(text.size()) * TextSize * 0.5;
+    }
+    void DrawPicture(const std::string& name, double x, double y, double w, double h) override {
+        Check("DrawPicture", {x, y, w, h}, name);
+    }
+    void DrawTextShape(const TextShape& s, double x, double y) override {
+        Check("DrawTextShape", {x, y, s.Rotation, s.TextSize}, s.Text);
+    }
+    void DrawArcShape(const ArcShape& s, double x, double y) override {
+        Check("DrawArcShape", {x, y, s.StartAngle, s.ArcAngle, s.Width, s.Height, s.BorderWidth});
+    }
+
+    int calls = 0;
+    std::string bad;  // the first bad call, empty when none
+
+private:
+    void Check(const char* op, std::initializer_list<double> nums, const std::string& text = {}) {
+        ++calls;
+        if (!bad.empty()) return;
+        bool sound = std::isfinite(TextSize) && !ReadsNotANumber(text);
+        for (double v : nums) sound = sound && std::isfinite(v);
+        if (sound) return;
+        std::ostringstream out;
+        out << op << "(";
+        bool first = true;
+        for (double v : nums) {
+            out << (first ? "" : ", ") << v;
+            first = false;
+        }
+        out << ")";
+        if (!text.empty()) out << " \"" << text << "\"";
+        if (!std::isfinite(TextSize)) out << " at text size " << TextSize;
+        bad = out.str();
+    }
+
+    int width_;
+    int height_;
 };
 
 class RandomWalk {
