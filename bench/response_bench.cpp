@@ -22,11 +22,18 @@
 #include "app/control_catalogue.h"
 #include "app/tamrel.h"
 #include "app/tamrelo.h"
+#include "platform/services.h"
 
 namespace {
 
 using namespace ostrevan;
 using Clock = std::chrono::steady_clock;
+
+// No modal message box may stop a benchmark.
+class QuietMessages : public MessageService {
+public:
+    void Show(const std::string&) override {}
+};
 
 struct Size {
     const char* name;
@@ -145,6 +152,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     Tamrelo app(qtArgc, argv);
+    QuietMessages quiet;
+    SetMessageService(&quiet);
     app.Event_Open();
     Tamrel& w = Tamrel::Instance();
     const int firstPage = w.NavigationTabPanel()->Value();

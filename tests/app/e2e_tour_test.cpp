@@ -311,6 +311,18 @@ void ClickEveryLogo(Tamrel& w, Report& r) {
     if (logos == 0) r.Fail("no logo in the catalogue");
 }
 
+// Stands in for the person at the message box, so that no modal box stops the tour.
+class NotedMessages : public MessageService {
+public:
+    explicit NotedMessages(Report& report) : report_(report) {}
+    void Show(const std::string& text) override {
+        report_.Check(!testing::ReadsNotANumber(text), "the message \"" + text + "\" reads as numbers");
+    }
+
+private:
+    Report& report_;
+};
+
 class FolderExporter : public PictureExporter {
 public:
     explicit FolderExporter(std::string path) : path_(std::move(path)) {}
@@ -361,6 +373,8 @@ int RunEndToEndTour(int argc, char** argv) {
     int frameworkArgc = 1;
     Tamrelo app(frameworkArgc, argv);
     Report report;
+    NotedMessages messages(report);
+    SetMessageService(&messages);
     QAction* exitItem = MainMenuBar::Instance().Item("FileQuit");
     QObject::connect(exitItem, &QAction::triggered, [&report] { report.Quit(); });
     QTimer::singleShot(120000, [&report] {
@@ -388,6 +402,7 @@ int RunEndToEndTour(int argc, char** argv) {
         }
     });
     const int code = app.Run();
+    SetMessageService(nullptr);
     report.Write(folder + "/report");
     return code;
 }

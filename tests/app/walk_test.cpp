@@ -1,6 +1,7 @@
 // The seeded random walk over the whole window. The number of events and the
 // seed come from OSTREVAN_WALK_EVENTS and OSTREVAN_WALK_SEED (the presets set
 // the count); a fault names the seed and the events that led to it.
+#include <QMessageBox>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -85,8 +86,8 @@ TEST(CheckingGraphics, KeepsTheFirstCallWithANumberThatIsNotFinite) {
 }
 
 // The checks themselves catch what they are for: a read-out left behind by its
-// slider, and a label that shows a value that is not a number.
-TEST_F(WindowTest, TheWalksChecksCatchAStaleReadoutAndANotANumberLabel) {
+// slider, a label that shows a value that is not a number, and a stray modal box.
+TEST_F(WindowTest, TheWalksChecksCatchAStaleReadoutANotANumberLabelAndAStrayModalBox) {
     RandomWalk walk(w(), 1);
     w().NavigationTabPanel()->SetValue(kIdealGasLawPage);  // a page that is built
     ASSERT_TRUE(walk.Check().empty());
@@ -100,6 +101,12 @@ TEST_F(WindowTest, TheWalksChecksCatchAStaleReadoutAndANotANumberLabel) {
     EXPECT_TRUE(walk.Check().empty());
     w().OverviewLabel()->SetText("Height: NaN km");
     EXPECT_FALSE(walk.Check().empty());
+    w().OverviewLabel()->SetText("");
+    // A handler that opens a modal box of its own would stop a class; the walk closes it and says so.
+    QMessageBox::information(&w(), "Stray", "A box nobody asked for");
+    const auto faults = walk.Check();
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("Stray"), std::string::npos);
 }
 
 TEST_F(WindowTest, ARandomWalkOverTheWholeWindowKeepsTextsDrawingsAndReadoutsSound) {

@@ -46,6 +46,14 @@ bool ReadoutNumber(const std::string& text, double& number) {
 
 RandomWalk::RandomWalk(Tamrel& window, uint64_t seed) : w_(window), rng_(seed) {
     SetMessageService(&messages_);
+    modalWatch_.setInterval(50);
+    QObject::connect(&modalWatch_, &QTimer::timeout, [this] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            modalFaults_.push_back("a modal window \"" + ToStdString(modal->windowTitle()) + "\" opened");
+            modal->close();
+        }
+    });
+    modalWatch_.start();
 }
 
 RandomWalk::~RandomWalk() { SetMessageService(nullptr); }
@@ -273,6 +281,8 @@ std::vector<std::string> RandomWalk::Check() {
     CheckTexts(faults);
     CheckDrawings(faults);
     CheckReadouts(faults);
+    faults.insert(faults.end(), modalFaults_.begin(), modalFaults_.end());
+    modalFaults_.clear();
     if (shortcutMissed_) {
         shortcutMissed_ = false;
         faults.push_back("Ctrl+T did not toggle the white background");

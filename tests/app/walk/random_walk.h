@@ -10,6 +10,7 @@
 // (the same value always reads the same, and a larger value a larger number).
 #pragma once
 
+#include <QTimer>
 #include <cmath>
 #include <cstdint>
 #include <deque>
@@ -162,6 +163,9 @@ private:
     long events_ = 0;
     std::set<int> pagesDrawn_;
     bool shortcutMissed_ = false;
+    // Closes a modal window that a handler opened, so the walk goes on and reports it.
+    QTimer modalWatch_;
+    std::vector<std::string> modalFaults_;
 };
 
 // The number a read-out shows: its first number ("-3.5ºC" -> -3.5, "1013 mb" -> 1013,
