@@ -127,8 +127,8 @@ TEST_F(WindowTest, ARandomWalkOverTheWholeWindowKeepsTextsDrawingsAndReadoutsSou
             std::cout << "page " << page << " drew nothing during the walk: its read-outs were not checked\n";
     // Every kind of event ran, so a silent generator does not pass for a sound window.
     if (count >= 1000) {
-        for (const char* kind : {"tab", "slider-drag", "slider-click", "slider-step", "popup", "check", "canvas",
-                                 "resize", "ctrl-t", "logo", "riz-close"}) {
+        for (const char* kind : {"tab", "slider-drag", "slider-click", "slider-step", "slider-key", "popup", "check",
+                                 "canvas", "resize", "ctrl-t", "logo", "riz-close"}) {
             EXPECT_GT(walk.EventCounts().count(kind) ? walk.EventCounts().at(kind) : 0, 0) << kind;
         }
     }

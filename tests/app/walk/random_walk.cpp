@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
 
 #include "app/big_ideas_window.h"
@@ -147,7 +148,17 @@ void RandomWalk::MoveSlider() {
     }
     auto* slider = static_cast<ScrollBar*>(sliders[std::uniform_int_distribution<size_t>(0, sliders.size() - 1)(rng_)]);
     const std::string name = ToStdString(slider->objectName());
-    switch (std::uniform_int_distribution<int>(0, 2)(rng_)) {
+    switch (std::uniform_int_distribution<int>(0, 3)(rng_)) {
+        case 3: {
+            // The keyboard on the focused slider: steps, pages and both ends.
+            static const std::pair<Qt::Key, const char*> keys[] = {
+                {Qt::Key_Left, "left"}, {Qt::Key_Right, "right"},  {Qt::Key_PageUp, "page-up"},
+                {Qt::Key_PageDown, "page-down"}, {Qt::Key_Home, "home"}, {Qt::Key_End, "end"}};
+            const auto& key = keys[std::uniform_int_distribution<size_t>(0, std::size(keys) - 1)(rng_)];
+            Note("slider-key", name + " " + key.second);
+            QTest::keyClick(slider, key.first);
+            break;
+        }
         case 0: {
             // A drag of the handle: positions while held, the value on release.
             slider->setSliderDown(true);

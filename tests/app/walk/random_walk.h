@@ -1,5 +1,5 @@
 // A seeded random walk over the whole main window, the way a class uses it:
-// tab changes, every slider (drags, page steps, arrow clicks, step buttons),
+// tab changes, every slider (drags, page steps, arrow clicks, step buttons, keys),
 // every popup item, every check box, presses and drags on every canvas,
 // window resizes, Ctrl+T, logo clicks and Close on Riz Uzure. Controls are
 // found from the control catalogue, so pages join the walk as they land.
