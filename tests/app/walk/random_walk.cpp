@@ -347,17 +347,26 @@ void RandomWalk::CheckReadouts(std::vector<std::string>& faults) {
         const std::string where = design.name + " at " + std::to_string(value) + ": " + design.valueLabel + " reads " +
                                   Quoted(text);
         auto& seen = readouts_[design.name].textAt;
-        // The design pair counts as seen: a handler must write the design's format.
-        if (const ControlSpec* label = FindControl(design.valueLabel); label && seen.empty())
-            seen.emplace(design.value, label->text);
-        const auto known = seen.find(value);
-        if (known != seen.end()) {
-            if (known->second != text) faults.push_back(where + ", before " + Quoted(known->second));
-            continue;
-        }
+        const ControlSpec* label = FindControl(design.valueLabel);
+        const std::string designText = label ? label->text : std::string();
+        // The design pair counts as seen.
+        if (seen.empty() && label) seen.emplace(design.value, designText);
         double number = 0;
         if (!ReadoutNumber(text, number)) {
             faults.push_back(where + ", no number");
+            continue;
+        }
+        const auto known = seen.find(value);
+        if (known != seen.end()) {
+            if (known->second == text) continue;
+            // A handler may write the design's number in a plainer form ("1 km" for "1.0 km").
+            double before = 0;
+            const bool designForm = value == design.value && (known->second == designText || text == designText) &&
+                                    ReadoutNumber(known->second, before) && before == number;
+            if (designForm)
+                known->second = text == designText ? known->second : text;
+            else
+                faults.push_back(where + ", before " + Quoted(known->second));
             continue;
         }
         // Every read-out grows with its slider: a stale label repeats a neighbour's number.

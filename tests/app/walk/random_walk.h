@@ -131,7 +131,7 @@ public:
 
 private:
     struct Readout {
-        std::map<int, std::string> textAt;   // slider value -> label text seen with it
+        std::map<int, std::string> textAt;  // slider value -> label text seen with it
     };
 
     void Note(const std::string& kind, const std::string& what);
