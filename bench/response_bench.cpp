@@ -2,7 +2,7 @@
 // page's first slider moved by one unit (the first popup other than the
 // challenges where a page has no slider) through the window, its handler, the
 // recomputation and the repaint, offscreen; beside it a bare repaint of the same
-// canvas. Both at the design size and at 1600 x 1000.
+// canvas, and each step's ratio to it. Both at the design size and at 1600 x 1000.
 //
 // Before the benchmarks it prints the time from the start of main to the first
 // painted window and the resident memory after every tab was shown once.
@@ -101,6 +101,19 @@ const ControlSpec* FirstControl(int page) {
     return nullptr;
 }
 
+// The mean time of a bare repaint of the page's canvas, measured on the spot
+// (outside the benchmark's clock) so each step reports its ratio to it.
+double BareRepaintMicroseconds(Tamrel& w, int page) {
+    Canvas* canvas = w.PageCanvas(page);
+    constexpr int kRounds = 200;
+    const auto start = Clock::now();
+    for (int i = 0; i < kRounds; ++i) {
+        canvas->update();
+        QApplication::processEvents();
+    }
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kRounds;
+}
+
 void UserStep(benchmark::State& state, int page, Size size) {
     Tamrel& w = Tamrel::Instance();
     ShowPage(w, page, size);
@@ -112,6 +125,7 @@ void UserStep(benchmark::State& state, int page, Size size) {
     const std::string canvas = ToStdString(w.PageCanvas(page)->objectName());
     const int paintsBefore = w.HandlerRuns(canvas + "_Paint");
     int direction = 1;
+    const auto loopStart = Clock::now();
     for (auto _ : state) {
         if (control->kind == ControlKind::ScrollBar) {
             ScrollBar* s = w.ControlAs<ScrollBar>(control->name);
@@ -124,8 +138,11 @@ void UserStep(benchmark::State& state, int page, Size size) {
         }
         QApplication::processEvents();
     }
+    const double stepUs = std::chrono::duration<double, std::micro>(Clock::now() - loopStart).count() /
+                          static_cast<double>(state.iterations());
     const double paints =
         static_cast<double>(w.HandlerRuns(canvas + "_Paint") - paintsBefore) / static_cast<double>(state.iterations());
+    state.counters["ratio_to_bare"] = stepUs / BareRepaintMicroseconds(w, page);
     state.counters["paints_per_step"] = paints;
     // A page whose handlers are still stand-ins changes nothing and repaints nothing.
     state.SetLabel(control->name + (paints < 0.5 ? " (no repaint: stand-in page)" : ""));
