@@ -1,15 +1,37 @@
 // The long walk: `ostrevan_soak SEED COUNT` walks COUNT events over the real
-// window (offscreen) and prints the events per second; exit code 1 on a fault.
+// window (offscreen) and prints the events per second and the resident memory
+// before and after; exit code 1 on a fault.
 #include <QApplication>
 #include <QTest>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <iostream>
 
 #include "app/big_ideas_window.h"
 #include "app/tamrel.h"
 #include "walk/random_walk.h"
+
+namespace {
+
+// Resident memory of this process in megabytes, from /proc.
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            double kb = 0;
+            status >> kb;
+            return kb / 1024.0;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -30,6 +52,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         ostrevan::testing::RandomWalk walk(window, seed);
+        const double residentBefore = ResidentMegabytes();
         const auto start = std::chrono::steady_clock::now();
         long done = 0;
         for (; done < count; ++done) {
@@ -45,6 +68,8 @@ int main(int argc, char** argv) {
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::printf("%ld events, seed %llu, %.1f s, %.0f events per second\n", done,
                     static_cast<unsigned long long>(seed), seconds, seconds > 0 ? done / seconds : 0.0);
+        // Memory that keeps growing over a long walk is kept somewhere it should not be.
+        std::printf("resident memory %.1f MB before, %.1f MB after\n", residentBefore, ResidentMegabytes());
         for (const auto& [kind, n] : walk.EventCounts()) std::printf("  %-13s %ld\n", kind.c_str(), n);
     }
     ostrevan::BigIdeasWindow::ReleaseInstance();
