@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -254,10 +256,21 @@ void VisitPage(Tamrel& w, int page, Report& r) {
         ScrollBar* bar = w.ControlAs<ScrollBar>(slider->name);
         const int before = bar->Value();
         const QImage drawn = Picture(w.PageCanvas(page));
-        // A click in the groove on the far side of the handle: one page step.
+        // A click in the groove on the far side of the handle: one page step. The
+        // style says where the groove is; on a short slider the handle fills most of it.
         const bool low = before - bar->Minimum() < bar->Maximum() - before;
-        const int x = low ? bar->width() - bar->height() - 3 : bar->height() + 3;
-        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(x, bar->height() / 2));
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        const QRect groove = bar->style()->subControlRect(
+            QStyle::CC_ScrollBar, &option, low ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarSubPage, bar);
+        r.Check(!groove.isEmpty(), "the groove of " + slider->name + " shows beside its handle");
+        QTest::mouseClick(bar, Qt::LeftButton, {}, groove.center());
         QTest::qWait(30);
         r.Check(bar->Value() != before, "a click in the groove moves " + slider->name);
         r.Check(Picture(w.PageCanvas(page)) != drawn, "moving " + slider->name + " changes the " + name + " drawing");
@@ -326,9 +339,11 @@ private:
 class FolderExporter : public PictureExporter {
 public:
     explicit FolderExporter(std::string path) : path_(std::move(path)) {}
-    bool Export(const QImage& picture) override {
+    ExportOutcome Export(const QImage& picture) override {
         asked = true;
-        return WritePicture(picture, path_);
+        ExportOutcome outcome;
+        outcome.written = WritePicture(picture, path_, &outcome.reason);
+        return outcome;
     }
     bool asked = false;
 
