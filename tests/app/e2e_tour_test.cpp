@@ -207,7 +207,7 @@ void VisitTabs(Tamrel& w, Report& r) {
     }
     const int page = FirstDrawingPage(w);
     if (page < 0) {
-        r.Skip("no simulation page draws yet, so the white background shows nowhere");
+        r.Fail("no simulation page draws, so the white background shows nowhere");
         return;
     }
     const QImage tinted = Picture(w.PageCanvas(page));
@@ -235,7 +235,7 @@ void VisitPage(Tamrel& w, int page, Report& r) {
     SelectTab(w, page);
     const std::string name = Caption(page);
     if (Bare(Picture(w.PageCanvas(page)))) {
-        r.Skip("the " + name + " page draws nothing yet");
+        r.Fail("the " + name + " page draws nothing");
         return;
     }
     r.Pass("the " + name + " page shows a drawing");
@@ -284,14 +284,7 @@ void VisitPage(Tamrel& w, int page, Report& r) {
         menu->SetListIndex((menu->ListIndex() + 1) % std::max(1, menu->ListCount()));
         QTest::qWait(30);
         const bool changed = PageContent(w, page) != before;
-        bool textless = true;
-        for (const ControlSpec& c : ControlCatalogue())
-            if (c.kind == ControlKind::TextArea && c.page() == page && !w.ControlAs<TextArea>(c.name)->Text().empty())
-                textless = false;
-        if (!changed && popup->name.rfind("Challenges", 0) == 0 && textless)
-            r.Skip(popup->name + " shows no challenge text yet");
-        else
-            r.Check(changed, "choosing another item of " + popup->name + " changes what the " + name + " page shows");
+        r.Check(changed, "choosing another item of " + popup->name + " changes what the " + name + " page shows");
     }
 }
 
@@ -307,11 +300,6 @@ void ClickEveryLogo(Tamrel& w, Report& r) {
         BigIdeasWindow* riz = BigIdeasWindow::Current();
         const bool shown = riz && QTest::qWaitFor([riz] { return riz->isVisible(); }, 2000);
         if (!shown) {
-            if (opened == 0) {
-                // The logos' handlers land together: the first one tells for all.
-                r.Skip("the logo " + c.name + " opens nothing yet");
-                return;
-            }
             r.Fail("the logo " + c.name + " does not open Riz Uzure");
             continue;
         }
@@ -354,7 +342,7 @@ private:
 void SaveDiagram(Tamrel& w, const std::string& folder, Report& r) {
     const int page = FirstDrawingPage(w);
     if (page < 0) {
-        r.Skip("no simulation page draws yet, so there is no diagram to save");
+        r.Fail("no simulation page draws, so there is no diagram to save");
         return;
     }
     const std::string path = folder + "/diagram.png";
@@ -368,7 +356,7 @@ void SaveDiagram(Tamrel& w, const std::string& folder, Report& r) {
         return;
     }
     if (!exporter.asked) {
-        r.Skip("Save Diagram exports nothing yet");
+        r.Fail("Save Diagram offers no file to save to");
         return;
     }
     QImage saved(QString::fromStdString(path));

@@ -122,9 +122,10 @@ TEST_F(WindowTest, ARandomWalkOverTheWholeWindowKeepsTextsDrawingsAndReadoutsSou
         for (const auto& f : faults) all += "  " + f + "\n";
         FAIL() << "seed " << seed << ", event " << i << ":\n" << all << "after:\n" << walk.RecentEvents();
     }
-    for (int page = 0; page < 8; ++page)
-        if (!walk.PagesDrawn().count(page))
-            std::cout << "page " << page << " drew nothing during the walk: its read-outs were not checked\n";
+    // Every page drew at some check, so every read-out was checked.
+    if (count >= 1000) {
+        for (int page = 0; page < 8; ++page) EXPECT_TRUE(walk.PagesDrawn().count(page)) << "page " << page << " drew nothing";
+    }
     // Every kind of event ran, so a silent generator does not pass for a sound window.
     if (count >= 1000) {
         for (const char* kind : {"tab", "slider-drag", "slider-click", "slider-step", "slider-key", "popup", "check",

@@ -83,8 +83,7 @@ TEST_P(SaveEachPage, ThePagesOwnDiagramAt800By700WhateverTheCanvasSize) {
     const int page = GetParam();
     w->NavigationTabPanel()->SetValue(page);
     const QImage expected = Expected(page);
-    if (testing::DrawsNothing(*w, page))
-        GTEST_SKIP() << testing::PageName(page) << " draws nothing yet: its diagram is still a stand-in";
+    ASSERT_FALSE(testing::DrawsNothing(*w, page)) << testing::PageName(page) << " draws nothing";
     EXPECT_FALSE(expected == exporting::NewExportPicture(800, 700, Background())) << "bare background";
     for (const auto& [width, height] : {std::pair{1024, 700}, std::pair{1024, 756}, std::pair{1400, 950}}) {
         SCOPED_TRACE(::testing::Message() << width << " x " << height);
@@ -163,8 +162,7 @@ class SaveLeavesFields : public SaveCommand, public ::testing::WithParamInterfac
 TEST_P(SaveLeavesFields, OfAn800By700Layout) {
     const FieldRow row = GetParam();
     w->NavigationTabPanel()->SetValue(row.page);
-    if (testing::DrawsNothing(*w, row.page))
-        GTEST_SKIP() << testing::PageName(row.page) << " draws nothing yet: its diagram is still a stand-in";
+    ASSERT_FALSE(testing::DrawsNothing(*w, row.page)) << testing::PageName(row.page) << " draws nothing";
     ResizeContent(1300, 900);
     Canvas* canvas = w->PageCanvas(row.page);
     canvas->grab();  // one paint on screen, at the canvas's own size

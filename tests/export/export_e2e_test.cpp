@@ -78,8 +78,7 @@ class SaveEachPageEndToEnd : public SaveEndToEnd, public ::testing::WithParamInt
 TEST_P(SaveEachPageEndToEnd, SavesAPictureThatReadsBack) {
     const int page = GetParam();
     w->NavigationTabPanel()->SetValue(page);
-    if (testing::DrawsNothing(*w, page))
-        GTEST_SKIP() << testing::PageName(page) << " draws nothing yet: its diagram is still a stand-in";
+    ASSERT_FALSE(testing::DrawsNothing(*w, page)) << testing::PageName(page) << " draws nothing";
     const QString path = folder.filePath(QString::fromLatin1(testing::PageName(page)) + ".png");
     Person person(path);
     SaveFromMenu();

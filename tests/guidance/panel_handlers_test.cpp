@@ -153,7 +153,7 @@ TEST_F(WindowTest, ARebuildReplacesWhatTheUserTypedAndStyledWithOnePlainRun) {
 TEST_F(WindowTest, ABuoyancyProfileChangeBringsBackTheIntroduction) {
     ostrevan::testing::RecordingGraphics g(700, 685);
     w().BuoyancyCanvasD_Paint(g);
-    if (g.ops.empty()) GTEST_SKIP() << "the Buoyancy page is not built in this build";
+    ASSERT_FALSE(g.ops.empty()) << "the Buoyancy page draws nothing";
     w().NavigationTabPanel()->SetValue(kBuoyancyPage);
     w().ChallengesPopupMenuD()->SetListIndex(3);
     ASSERT_EQ(w().ChallengeTextAreaD()->Text(), panel::Question(Page::D, 3));
@@ -175,7 +175,7 @@ TEST_F(WindowTest, MountainsCloudBaseQuestionAgreesWithItsDiagram) {
     w().ShowMtnPositionCheckBoxE()->SetValue(true);
     ostrevan::testing::RecordingGraphics g(700, 685);
     w().MechanicalLiftingCanvasE_Paint(g);
-    if (g.ops.empty()) GTEST_SKIP() << "the Mountains diagram is not built in this build";
+    ASSERT_FALSE(g.ops.empty()) << "the Mountains page draws nothing";
 
     for (Label* label : {w().MtnHeightOutLabelE(), w().SfcTempOutLabelE(), w().SfcTdOutLabelE()})
         EXPECT_NE(question.find(label->Text()), std::string::npos) << label->Text();

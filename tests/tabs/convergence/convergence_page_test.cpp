@@ -114,7 +114,7 @@ TEST_F(ConvergencePage, ScenarioRebuildsTheGuidanceTextBeforeTheRepaint) {
     const std::string sentinel = "left over";
     text->SetText(sentinel);
     w->InfoTextF();
-    if (text->Text() == sentinel) GTEST_SKIP() << "the guidance text is not built in this build";
+    ASSERT_NE(text->Text(), sentinel) << "InfoTextF left the text area as it was";
 
     int refreshesAtText = -1;
     QObject::connect(text, &QTextEdit::textChanged, [&] {
