@@ -28,21 +28,33 @@ public:
     }
 };
 
+const char* SuffixOfFilter(const QString& filter) {
+    if (filter.contains(QLatin1String("*.bmp"))) return "bmp";
+    if (filter.contains(QLatin1String("*.jpg"))) return "jpg";
+    return "png";
+}
+
 class QtPictureExporter : public PictureExporter {
 public:
     ExportOutcome Export(const QImage& picture) override {
         ExportOutcome outcome;
         try {
-            QString filter;
-            const QString path = QFileDialog::getSaveFileName(
-                QApplication::activeWindow(), QStringLiteral("Save Diagram"), QStringLiteral("diagram.png"),
-                QStringLiteral("PNG image (*.png);;BMP image (*.bmp);;JPEG image (*.jpg *.jpeg)"), &filter);
-            if (path.isEmpty()) return outcome;
-            const char* suffix = filter.contains(QLatin1String("*.bmp"))   ? "bmp"
-                                 : filter.contains(QLatin1String("*.jpg")) ? "jpg"
-                                                                           : "png";
-            outcome.written =
-                WritePicture(picture, PathWithFormatSuffix(ToStdString(path), suffix), &outcome.reason);
+            QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Save Diagram"), QString(),
+                               QStringLiteral("PNG image (*.png);;BMP image (*.bmp);;JPEG image (*.jpg *.jpeg)"));
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.selectFile(QStringLiteral("diagram.png"));
+            if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return outcome;
+            const QString path = dialog.selectedFiles().constFirst();
+            const QString file =
+                ToQString(PathWithFormatSuffix(ToStdString(path), SuffixOfFilter(dialog.selectedNameFilter())));
+            // A name without a picture suffix gets the chosen format's. The dialog only
+            // asked about the name as typed, so ask before that other file is replaced.
+            if (file != path && QFileInfo::exists(file) &&
+                QMessageBox::question(QApplication::activeWindow(), QStringLiteral("Save Diagram"),
+                                      QFileInfo(file).fileName() + QStringLiteral(" already exists. Replace it?")) !=
+                    QMessageBox::Yes)
+                return outcome;
+            outcome.written = WritePicture(picture, ToStdString(file), &outcome.reason);
         } catch (const std::exception& e) {
             outcome = {false, e.what()};
         } catch (...) {

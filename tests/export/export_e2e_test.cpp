@@ -1,11 +1,14 @@
 // End to end: "Save Diagram" from the File menu of the real window, through the
 // real save dialog, the real picture writer and the real message box, driven
 // as a person would answer them.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImageReader>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,21 +40,44 @@ private:
     void Answer() {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            ++dialogs;
-            if (saveAs_.isEmpty()) {
-                dialog->reject();
-                return;
+            if (dialog != answering_) {  // a new dialog: fill it in once
+                answering_ = dialog;
+                ticks_ = 0;
+                ++dialogs;
+                if (saveAs_.isEmpty()) {
+                    dialog->reject();
+                    return;
+                }
+                if (!filter_.isEmpty()) dialog->selectNameFilter(filter_);
+                dialog->selectFile(saveAs_);
             }
-            if (!filter_.isEmpty()) dialog->selectNameFilter(filter_);
-            dialog->selectFile(saveAs_);
-            static_cast<QDialog*>(dialog)->accept();
+            // Accept once the dialog has taken the name, or it saves under the one it
+            // offered; a dialog that never takes it is cancelled, so the test fails, not hangs.
+            const QString taken = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+            if (taken == QFileInfo(saveAs_).fileName()) {
+                static_cast<QDialog*>(dialog)->accept();
+            } else if (++ticks_ > 300) {
+                dialog->reject();
+            } else if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                // The dialog leaves the name alone while its name field has the focus,
+                // as a person would have to type it.
+                edit->setText(QFileInfo(saveAs_).fileName());
+            }
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             messages << box->text();
-            box->accept();
+            // Asked to replace a file: no, and then cancel the dialog.
+            if (QAbstractButton* no = box->button(QMessageBox::No)) {
+                saveAs_.clear();
+                no->click();
+            } else {
+                box->accept();
+            }
         }
     }
     QString saveAs_;
     QString filter_;
+    QFileDialog* answering_ = nullptr;
+    int ticks_ = 0;
     QTimer timer_;
 };
 
@@ -106,6 +132,26 @@ TEST_F(SaveEndToEnd, AFileNameWithoutSuffixTakesTheChosenFormat) {
     EXPECT_EQ(person.messages, QStringList{"Picture was saved"});
     EXPECT_EQ(QImageReader(folder.filePath("diagram.bmp")).format(), QByteArray("bmp"));
     EXPECT_EQ(QImageReader(folder.filePath("diagram.bmp")).size(), QSize(800, 700));
+}
+
+// The name typed without its suffix names a file that exists once the suffix is
+// added: the dialog asks first, and a "No" leaves that file as it was.
+TEST_F(SaveEndToEnd, AnExistingFileIsReplacedOnlyWhenThePersonSaysSo) {
+    const QString kept = folder.filePath("diagram.png");
+    {
+        QFile file(kept);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("kept");
+    }
+    w->NavigationTabPanel()->SetValue(kIdealGasLawPage);
+    Person person(folder.filePath("diagram"), "PNG image (*.png)");
+    SaveFromMenu();
+    ASSERT_EQ(person.messages.size(), 2);
+    EXPECT_TRUE(person.messages[0].contains(QStringLiteral("already exists"))) << person.messages[0].toStdString();
+    EXPECT_EQ(person.messages[1], QStringLiteral("Picture was not saved"));
+    QFile file(kept);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("kept"));
 }
 
 TEST_F(SaveEndToEnd, AFolderThatCannotBeWrittenSaysWhyAndLeavesNoFile) {
