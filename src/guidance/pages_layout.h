@@ -12,7 +12,7 @@ double PageLeft(int width);
 // Baseline of the first line: H / 20.
 double PageTop(int height);
 // The paragraph gap: `fullGap` from a height of 600 up, one pixel less for
-// every ten pixels below 600. No lower bound, as the pages always drew it.
+// every ten pixels below 600, with no lower bound.
 double ParagraphGap(int height, double fullGap);
 
 }  // namespace ostrevan::pages

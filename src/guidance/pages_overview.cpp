@@ -7,7 +7,7 @@ namespace ostrevan::pages {
 const char* const kOverviewTitle = "Ostrevan";
 
 const std::array<const char*, 4> kOverviewIntroduction = {
-    "The atmosphere, a blend of many gases, helps set the temperature of our planet and powers its water cycle",
+    "The atmosphere, a blend of gases, helps set the temperature of our planet and powers its water cycle",
     "(so it takes part in every material cycle of the planet) and it makes life possible through many complex",
     "processes. Click the 'Quillmoss' icon to review summaries of big ideas and answers to challenges.",
     "The teaching notes and activities that come with the program carry these ideas further.",

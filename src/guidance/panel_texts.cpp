@@ -53,7 +53,7 @@ const std::vector<std::string> kQuestionsA = {
     "profiles?  What makes the profiles differ from one another?",
     // 8 Relative Humidity
     "Relative humidity is a linear scale that runs from completely dry air (0 %) to saturated "
-    "air (100 %).  At saturation, condensation happens faster than evaporation and the dew "
+    "air (100 %).  At saturation, condensation keeps pace with evaporation and the dew "
     "point equals the temperature.  Since the amount of vapor that saturates air grows with its "
     "temperature, the relative humidity depends both on the water vapor in the air and on the "
     "air’s temperature.  How does the relative humidity change with height in all of the "
@@ -212,7 +212,7 @@ const std::vector<std::string> kQuestionsD = {
     // 6 Warm Ocean Currents
     "What happens to cold winter air that moves off the continents over warm ocean currents?",
     // 7 Lake Effect Snows
-    "What happens to cold polar air that crosses large lakes in late autumn?  Remember that "
+    "What happens to cold polar air that crosses large lakes in late fall?  Remember that "
     "the high heat capacity of water keeps the lakes warmer than the land as winter begins.",
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "guidance/bigideas_texts.h"
+#include "guidance/panel_builders.h"
 #include "physics/atmosphere.h"
 #include "tabs/gaslaw/gaslaw_coupling.h"
 #include "tabs/mountains/mountain_model.h"
@@ -110,7 +111,7 @@ TEST_F(AnswerNumbers, CloudBasesAndTheShrinkingDifferenceOfTheCloudBasicsParcels
     EXPECT_QUOTES(answer, "only " + Fixed(Rounded(warm.t500, 1) - Rounded(cold.t500, 1), 1) + " ºC");
 }
 
-TEST_F(AnswerNumbers, TemperatureAndDewPointConvergeAtEightDegreesPerKilometre) {
+TEST_F(AnswerNumbers, TemperatureAndDewPointConvergeAtEightDegreesPerKilometer) {
     EXPECT_NEAR(atm.tLapse - atm.tdLapse, 8.0, 1e-9);
     EXPECT_QUOTES(Answer(kCloudBasics, 5), "converge at 8 ºC/km");
     EXPECT_QUOTES(RizUzureTexts(kCloudBasics).keyIdeas[0].paragraph, "/ 8 ºC/km");
@@ -127,11 +128,13 @@ TEST(MountainAnswerNumbers, CloudBaseAndLeeCloudEndComeFromTheModel) {
     const std::string& answer = Answer(kMountainsPage, 4);
     EXPECT_QUOTES(answer, "at about " + Fixed(m.zLCL, 2) + " km");
     EXPECT_QUOTES(answer, "cloud ends at about " + Fixed(m.leeCloudBase, 2) + " km");
+    // The question states what rains out on the way up.
+    EXPECT_QUOTES(panel::Question(panel::Page::E, 4), Fixed(m.totalPrecipitation, 2) + " g/kg of precipitation");
     EXPECT_GT(m.totalPrecipitation, 0);           // "once it has rained"
     EXPECT_GT(m.leeCloudBase, m.zLCL);            // "higher than where it formed"
 }
 
-TEST(MountainAnswerNumbers, AOneKilometreMountainAtThirtyDegreesRainsAndCastsAShadow) {
+TEST(MountainAnswerNumbers, AOneKilometerMountainAtThirtyDegreesRainsAndCastsAShadow) {
     Atmosphere atm;
     const mountains::MountainModel m = mountains::RunMountainModel(atm, 10, 600, 600);
     EXPECT_QUOTES(Answer(kMountainsPage, 5), "30ºC");

@@ -19,7 +19,7 @@ namespace {
 using testing::DrawOp;
 using testing::RecordingGraphics;
 
-TEST(AboutLayout, LinesAndLogoStandWhereThePageTableSays) {
+TEST(AboutLayout, LinesAndLogoStandAtTheirBaselines) {
     struct Case {
         const char* what;
         int w, h;

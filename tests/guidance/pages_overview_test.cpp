@@ -15,7 +15,7 @@ namespace {
 using testing::DrawOp;
 using testing::RecordingGraphics;
 
-TEST(OverviewLayout, LinesStandWhereThePageTableSays) {
+TEST(OverviewLayout, LinesStandAtTheirBaselines) {
     // y0 = H / 20; introduction i at y0 + m + 30 (i - 1); heading j at
     // y0 + (j + 1) m + 30 j + 60; its description 30 lower and 20 further right.
     struct Case {

@@ -109,8 +109,8 @@ TEST(PanelTextsTest, EachPopupHasOneQuestionPerItem) {
     }
 }
 
-// The described texts are written afresh; their sizes follow the guide lengths
-// within a margin, so that a truncated or doubled text shows.
+// Every text keeps about the length it was written to, so that a truncated or
+// doubled text shows.
 TEST(PanelTextsTest, TextsKeepAboutTheirGuideLengths) {
     const struct {
         Page page;
