@@ -275,16 +275,18 @@ TEST_F(MountainsDiagramTest, CloudBaseLines) {
     struct Case {
         const char* what;
         int h, t, td;
+        bool cloudy;  // any cloud puff or summit cap
         std::vector<Line> lines;
         std::vector<Label> labels;
     };
     const Case cases[] = {
-        {"base above the summit", 10, 450, 350, {{47.5, 652.5, true}}, {{532.5, -5, true}}},
-        {"base at the summit", 10, 80, 0, {{47.5, 652.5, true}}, {{290, 30, true}}},
-        {"cloud without rain", 10, 450, 430, {{47.5, 652.5, true}}, {{290, 30, true}}},
-        {"rain shadow", 40, 550, 450, {{47.5, 350, true}, {350, 652.5, false}}, {{230, 30, true}, {360, 30, false}}},
-        {"lee base below the windward base", 10, 600, 590, {{47.5, 652.5, true}}, {{290, 30, true}}},
-        {"lee cloud to the foot, base at sea level", 10, 550, 550, {}, {}},
+        {"base above the summit", 10, 450, 350, false, {{47.5, 652.5, true}}, {{532.5, -5, true}}},
+        // The summit only touches the cloud base: no puffs and no cap.
+        {"base at the summit", 10, 80, 0, false, {{47.5, 652.5, true}}, {{290, 30, true}}},
+        {"cloud without rain", 10, 450, 430, true, {{47.5, 652.5, true}}, {{290, 30, true}}},
+        {"rain shadow", 40, 550, 450, true, {{47.5, 350, true}, {350, 652.5, false}}, {{230, 30, true}, {360, 30, false}}},
+        {"lee base below the windward base", 10, 600, 590, true, {{47.5, 652.5, true}}, {{290, 30, true}}},
+        {"lee cloud to the foot, base at sea level", 10, 550, 550, true, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -293,6 +295,9 @@ TEST_F(MountainsDiagramTest, CloudBaseLines) {
         in.showCloudBase = true;
         const RecordingGraphics g = Draw(700, 685, in);
         const MountainModel& m = drawn.model;
+        EXPECT_EQ(m.clouds.empty(), !c.cloudy);
+        EXPECT_EQ(g.All("FillOval").empty(), !c.cloudy);
+        EXPECT_EQ(Where(g, "FillOval", kCloudGrey).empty(), !c.cloudy);
         const MountainsLayout l = LayoutMountains(700, 685);
         const double yw = l.altitudeY(m.zLCL), yl = l.altitudeY(m.leeCloudBase);
         const auto lines = Where(g, "DrawLine", style.oColor);
