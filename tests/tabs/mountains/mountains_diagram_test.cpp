@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "physics/atmosphere.h"
@@ -382,6 +383,28 @@ TEST_F(MountainsDiagramTest, StationValuesOfEveryRow) {
     in.variableIndex = -1;
     const RecordingGraphics none = Draw(700, 685, in);
     EXPECT_EQ(none.All("DrawString").size(), 3u);
+}
+
+// Titles by popup index, values by table row; outside the seven rows, nothing.
+TEST(MountainsStationTexts, EndsOfTheRowsAndBeyond) {
+    const std::pair<int, const char*> titles[] = {
+        {-1, ""},
+        {0, "            Pressure at Locations on Mountain             "},
+        {6, "         Amount of Precipitation Leaving Cloud          "},
+        {7, ""},
+        {1000, ""},
+    };
+    for (const auto& [index, title] : titles) EXPECT_EQ(StationTitle(index), title) << index;
+    struct Value {
+        int row;
+        double value;
+        const char* text;
+    };
+    const Value values[] = {
+        {1, 1013.25, "1013 mb"}, {3, -0.42, "-.42ºC"}, {5, 68.6, "69%"}, {7, 0.07, ".07 g/kg"},
+        {0, 1013.25, ""},        {8, 0.07, ""},        {-5, 1, ""},      {1 << 30, 1, ""},
+    };
+    for (const Value& v : values) EXPECT_EQ(StationValueText(v.row, v.value), v.text) << v.row;
 }
 
 TEST_F(MountainsDiagramTest, WhiteBackgroundAndOddSurfacesStaySound) {
