@@ -72,8 +72,9 @@ public:
     virtual void DrawOval(double x, double y, double w, double h) = 0;
     virtual void FillOval(double x, double y, double w, double h) = 0;
     // A run of filled ovals in the fore colour, in order, as x, y, w, h of each
-    // oval one after another; the same as FillOval on each. A surface may cover the
-    // run as one shape, so that overlapping edges do not darken each other.
+    // oval one after another: the same shapes as FillOval on each; where ovals
+    // overlap, antialiased edges may differ. A surface may cover the run as one
+    // shape, so that overlapping edges do not darken each other.
     virtual void FillOvals(const std::vector<double>& boxes) {
         for (size_t i = 0; i + 3 < boxes.size(); i += 4) FillOval(boxes[i], boxes[i + 1], boxes[i + 2], boxes[i + 3]);
     }

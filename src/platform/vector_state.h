@@ -9,8 +9,11 @@ namespace ostrevan {
 inline void ClearUpperVectorState() {
 #if defined(__x86_64__) && defined(__GNUC__)
     static const bool avx = __builtin_cpu_supports("avx");
-    // All vector registers are caller-saved, so no caller holds a value in them here.
-    if (avx) __asm__ volatile("vzeroupper" ::: "memory");
+    // Inlined, so the caller may hold values in vector registers here: vzeroupper
+    // clears the upper halves of all sixteen, so all sixteen are declared clobbered.
+    if (avx)
+        __asm__ volatile("vzeroupper" ::: "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8",
+                         "xmm9", "xmm10", "xmm11", "xmm12", "xmm13", "xmm14", "xmm15", "memory");
 #endif
 }
 

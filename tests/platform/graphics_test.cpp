@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -115,10 +116,37 @@ TEST(QtGraphics, OvalRunCoversWhatSingleOvalsCover) {
             edge += d > 8;
             covered += b == qRgb(0, 0, 255);
         }
-    // Overlapping edges do not darken each other in a run; a quarter-pixel
-    // placement shifts an edge pixel by about an eighth.
-    EXPECT_LE(worst, 110);
+    // Overlapping edges do not darken each other in a run: two half-covered
+    // edges make three quarters one by one, a half in the run.
+    EXPECT_LE(worst, 72);
     EXPECT_LT(edge, covered / 20);
+    // Against the ovals merged by the larger coverage, what is left is the
+    // quarter-pixel placement: up to an eighth of a pixel across and down, which
+    // moves an edge pixel's coverage by about a sixth (a quarter-pixel slip reaches 100).
+    QImage merged(240, 220, QImage::Format_Alpha8);
+    merged.fill(0);
+    for (size_t i = 0; i < boxes.size(); i += 4) {
+        QImage one(240, 220, QImage::Format_Alpha8);
+        one.fill(0);
+        QPainter q(&one);
+        q.setRenderHint(QPainter::Antialiasing, true);
+        q.setPen(Qt::NoPen);
+        q.setBrush(Qt::black);
+        q.drawEllipse(QRectF(boxes[i], boxes[i + 1], boxes[i + 2], boxes[i + 3]));
+        q.end();
+        for (int y = 0; y < 220; ++y) {
+            uchar* to = merged.scanLine(y);
+            const uchar* from = one.constScanLine(y);
+            for (int x = 0; x < 240; ++x) to[x] = std::max(to[x], from[x]);
+        }
+    }
+    int placement = 0;
+    for (int y = 0; y < 220; ++y)
+        for (int x = 0; x < 240; ++x) {
+            const int coverage = 255 - qRed(run.pixel(x, y));  // blue over white
+            placement = std::max(placement, std::abs(coverage - merged.constScanLine(y)[x]));
+        }
+    EXPECT_LE(placement, 48);
     const QRect inkRun = Ink(run), inkSingle = Ink(single);
     EXPECT_LE(std::abs(inkRun.left() - inkSingle.left()), 1);
     EXPECT_LE(std::abs(inkRun.right() - inkSingle.right()), 1);

@@ -49,6 +49,7 @@ std::string StationTitle(int variableIndex) {
 }
 
 std::string StationValueText(int row, double value) {
+    if (row < 1 || row > kVariableItems) return {};
     const RowDisplay& d = kRowDisplay[row - 1];
     return Format(value, d.mask) + d.unit;
 }

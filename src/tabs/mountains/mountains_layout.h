@@ -31,7 +31,7 @@ constexpr int kRelativeHumidityItem = 4;
 // The data title of a popup index, with its blanks; empty outside 0..6.
 std::string StationTitle(int variableIndex);
 
-// A station value as drawn: the row's mask and unit (row 1..7).
+// A station value as drawn: the row's mask and unit; empty outside rows 1..7.
 std::string StationValueText(int row, double value);
 
 // Left end of a station value's text: windward stations and the summit (1..5)

@@ -202,13 +202,34 @@ TEST_F(MountainModelTest, ClearLeeWhenTheDescentHasNoSaturatedStep) {
         EXPECT_LE(m.S(4, j), m.S(3, j));
         EXPECT_LT(m.S(5, j), 100.0 + 1e-9);
     }
-    // With steps, the lee base owes nothing to a value left in the shared field.
-    atm.dTdP = -1e6;
-    const MountainModel a = Run(40, 550, 450);
-    atm.dTdP = 0;
-    const MountainModel b = Run(40, 550, 450);
-    EXPECT_EQ(a.leeBaseTemperature, b.leeBaseTemperature);
-    EXPECT_EQ(a.table, b.table);
+}
+
+// The lee base sits where the descending cloud has just evaporated its last water:
+// saturated air at the base holds less than what is left, and one more warming step
+// from the base's temperature holds at least all of it.
+TEST_F(MountainModelTest, LeeBaseIsWhereTheLastCloudWaterEvaporates) {
+    const int settings[][3] = {{40, 550, 450}, {90, 600, 500}, {60, 450, 420}, {20, 550, 530}};
+    for (const auto& s : settings) {
+        SCOPED_TRACE(::testing::Message() << s[0] << " " << s[1] << " " << s[2]);
+        const MountainModel m = Run(s[0], s[1], s[2]);
+        ASSERT_GT(m.totalPrecipitation, 0);
+        const int steps = Count(m, CloudPiece::LeePuff);
+        ASSERT_GT(steps, 0);
+        ASSERT_GT(m.leeCloudBase, 0);
+        ASSERT_LT(m.leeCloudBase, m.S(2, 5));
+        const double remaining = m.S(6, 1) - m.totalPrecipitation;
+        EXPECT_DOUBLE_EQ(m.remainingWater, remaining);
+
+        const int lastLevel = static_cast<int>(m.S(1, 5)) + steps;
+        const double baseTemperature = m.leeBaseTemperature;
+        EXPECT_DOUBLE_EQ(m.leeCloudBase, atm.InterpolatePressureLevelsFromProfiles(1, lastLevel - 1));
+        atm.CalculateMixingRatiosRelativeHumidity(lastLevel - 1, baseTemperature, baseTemperature);
+        EXPECT_LT(atm.MixingRatio, remaining);
+        atm.CalculatedTdPsaturated(lastLevel, baseTemperature);
+        const double stepTemperature = baseTemperature + atm.dTdP;
+        atm.CalculateMixingRatiosRelativeHumidity(lastLevel, stepTemperature, stepTemperature);
+        EXPECT_GE(atm.MixingRatio, remaining);
+    }
 }
 
 TEST_F(MountainModelTest, InputsOutsideTheSlidersAreHeldAtTheirLimits) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "physics/atmosphere.h"
@@ -275,16 +276,18 @@ TEST_F(MountainsDiagramTest, CloudBaseLines) {
     struct Case {
         const char* what;
         int h, t, td;
+        bool cloudy;  // any cloud puff or summit cap
         std::vector<Line> lines;
         std::vector<Label> labels;
     };
     const Case cases[] = {
-        {"base above the summit", 10, 450, 350, {{47.5, 652.5, true}}, {{532.5, -5, true}}},
-        {"base at the summit", 10, 80, 0, {{47.5, 652.5, true}}, {{290, 30, true}}},
-        {"cloud without rain", 10, 450, 430, {{47.5, 652.5, true}}, {{290, 30, true}}},
-        {"rain shadow", 40, 550, 450, {{47.5, 350, true}, {350, 652.5, false}}, {{230, 30, true}, {360, 30, false}}},
-        {"lee base below the windward base", 10, 600, 590, {{47.5, 652.5, true}}, {{290, 30, true}}},
-        {"lee cloud to the foot, base at sea level", 10, 550, 550, {}, {}},
+        {"base above the summit", 10, 450, 350, false, {{47.5, 652.5, true}}, {{532.5, -5, true}}},
+        // The summit only touches the cloud base: no puffs and no cap.
+        {"base at the summit", 10, 80, 0, false, {{47.5, 652.5, true}}, {{290, 30, true}}},
+        {"cloud without rain", 10, 450, 430, true, {{47.5, 652.5, true}}, {{290, 30, true}}},
+        {"rain shadow", 40, 550, 450, true, {{47.5, 350, true}, {350, 652.5, false}}, {{230, 30, true}, {360, 30, false}}},
+        {"lee base below the windward base", 10, 600, 590, true, {{47.5, 652.5, true}}, {{290, 30, true}}},
+        {"lee cloud to the foot, base at sea level", 10, 550, 550, true, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -293,6 +296,9 @@ TEST_F(MountainsDiagramTest, CloudBaseLines) {
         in.showCloudBase = true;
         const RecordingGraphics g = Draw(700, 685, in);
         const MountainModel& m = drawn.model;
+        EXPECT_EQ(m.clouds.empty(), !c.cloudy);
+        EXPECT_EQ(g.All("FillOval").empty(), !c.cloudy);
+        EXPECT_EQ(Where(g, "FillOval", kCloudGrey).empty(), !c.cloudy);
         const MountainsLayout l = LayoutMountains(700, 685);
         const double yw = l.altitudeY(m.zLCL), yl = l.altitudeY(m.leeCloudBase);
         const auto lines = Where(g, "DrawLine", style.oColor);
@@ -377,6 +383,28 @@ TEST_F(MountainsDiagramTest, StationValuesOfEveryRow) {
     in.variableIndex = -1;
     const RecordingGraphics none = Draw(700, 685, in);
     EXPECT_EQ(none.All("DrawString").size(), 3u);
+}
+
+// Titles by popup index, values by table row; outside the seven rows, nothing.
+TEST(MountainsStationTexts, EndsOfTheRowsAndBeyond) {
+    const std::pair<int, const char*> titles[] = {
+        {-1, ""},
+        {0, "            Pressure at Locations on Mountain             "},
+        {6, "         Amount of Precipitation Leaving Cloud          "},
+        {7, ""},
+        {1000, ""},
+    };
+    for (const auto& [index, title] : titles) EXPECT_EQ(StationTitle(index), title) << index;
+    struct Value {
+        int row;
+        double value;
+        const char* text;
+    };
+    const Value values[] = {
+        {1, 1013.25, "1013 mb"}, {3, -0.42, "-.42ºC"}, {5, 68.6, "69%"}, {7, 0.07, ".07 g/kg"},
+        {0, 1013.25, ""},        {8, 0.07, ""},        {-5, 1, ""},      {1 << 30, 1, ""},
+    };
+    for (const Value& v : values) EXPECT_EQ(StationValueText(v.row, v.value), v.text) << v.row;
 }
 
 TEST_F(MountainsDiagramTest, WhiteBackgroundAndOddSurfacesStaySound) {

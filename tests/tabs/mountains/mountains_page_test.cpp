@@ -1,7 +1,9 @@
 // The Mountains page driven through the real controls of the main window.
 #include <gtest/gtest.h>
 
+#include <QObject>
 #include <QTest>
+#include <QTextEdit>
 #include <memory>
 #include <random>
 
@@ -181,6 +183,36 @@ TEST_F(MountainsPage, PopupChangesOnlyWhatTheStationsShow) {
         EXPECT_EQ(w->tLCL, tLCL);
         EXPECT_EQ(w->atm.pLCL, pLCL);
         EXPECT_EQ(after.Texts().back().back(), lastLetter[index]);
+    }
+}
+
+TEST_F(MountainsPage, StationPopupRebuildsTheGuidanceTextBeforeTheRepaint) {
+    TextArea* text = w->ChallengeTextAreaE();
+    const std::string sentinel = "left over";
+    text->SetText(sentinel);
+    w->InfoTextE();
+    ASSERT_NE(text->Text(), sentinel) << "InfoTextE left the text area as it was";
+
+    int refreshesAtText = -1;
+    QObject::connect(text, &QTextEdit::textChanged, [&] {
+        if (refreshesAtText < 0) refreshesAtText = Refreshes();
+    });
+    for (int challenge : {0, 3}) {
+        w->ChallengesPopupMenuE()->SetListIndex(challenge);
+        for (int index : {0, 6, 2}) {
+            SCOPED_TRACE(::testing::Message() << "challenge " << challenge << " station value " << index);
+            text->SetText(sentinel);
+            refreshesAtText = -1;
+            const int refreshes = Refreshes();
+            w->VariableDisplayPopupMenuE()->SetListIndex(index);
+            ASSERT_NE(text->Text(), sentinel);
+            EXPECT_EQ(refreshesAtText, refreshes);  // the text came first
+            EXPECT_EQ(Refreshes(), refreshes + 1);
+            // The text is the one the challenge choice gives.
+            const std::string rebuilt = text->Text();
+            w->InfoTextE();
+            EXPECT_EQ(text->Text(), rebuilt);
+        }
     }
 }
 
