@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -218,7 +219,14 @@ TEST(QtGraphics, ThickPolylineLooksLikeItsRoundCappedPieces) {
         smooth.push_back(30 + 22 * std::sin(i * 0.05));
         smooth.push_back(55 - i * 0.6);
     }
-    for (const auto& [pen, chain] : {std::pair{1, bent}, {3, bent}, {4, bent}, {3, smooth}}) {
+    // A gentle one across the picture, in pieces under two pixels long.
+    std::vector<double> shallow;
+    for (int i = 0; i <= 40; ++i) {
+        shallow.push_back(4 + i * 1.3);
+        shallow.push_back(30 + 8 * std::sin(i * 0.1));
+    }
+    for (const auto& [pen, chain] :
+         {std::pair{1, bent}, {3, bent}, {4, bent}, {3, smooth}, {2, smooth}, {3, shallow}, {4, shallow}}) {
         SCOPED_TRACE(::testing::Message() << pen << " " << chain.size());
         auto draw = [&](bool asChain) {
             return Render(60, 60, [&](QtGraphics& g) {
@@ -243,6 +251,18 @@ TEST(QtGraphics, ThickPolylineLooksLikeItsRoundCappedPieces) {
             }
         EXPECT_LE(far, 2);
         EXPECT_EQ(Ink(fast), Ink(pieces));
+        // The line's centre keeps the full colour along the whole chain: the darkest
+        // pixel of every row and column matches the one the pieces leave.
+        for (int across = 0; across < 2; ++across)
+            for (int i = 0; i < 60; ++i) {
+                int inkFast = 255, inkPieces = 255;
+                for (int j = 0; j < 60; ++j) {
+                    const int x = across ? i : j, y = across ? j : i;
+                    inkFast = std::min(inkFast, fast.pixelColor(x, y).green());
+                    inkPieces = std::min(inkPieces, pieces.pixelColor(x, y).green());
+                }
+                EXPECT_NEAR(inkFast, inkPieces, 10) << (across ? "column " : "row ") << i;
+            }
     }
 }
 
@@ -390,6 +410,31 @@ TEST(QtGraphics, HugeCoordinatesAreDrawnWithoutTrouble) {
         g.FillRect(-1e18, 0, 2e18, 10);
     });
     EXPECT_FALSE(IsWhite(image, 25, 5));
+}
+
+TEST(QtGraphics, ThickChainWithFarPointsDrawsOnlyItsVisiblePart) {
+    // Points far off the picture are taken at the drawing limit, dots as well as pieces.
+    const std::vector<std::vector<double>> chains = {
+        {10, 25, 1e10, 25},
+        {-1e10, 40, 30, 40, 30, -3e9},
+        {10, 10, 4e9, 4e9},
+        {-1e300, 30, 20, 30, 20, 1e300},
+    };
+    for (const auto& chain : chains) {
+        for (int pen : {2, 3}) {
+            SCOPED_TRACE(::testing::Message() << pen << " " << chain[0] << " " << chain[1]);
+            auto draw = [&](const std::vector<double>& points) {
+                return Render(50, 50, [&](QtGraphics& g) {
+                    g.ForeColor = RGB(0, 0, 0);
+                    g.PenWidth = pen;
+                    g.DrawPolyline(points);
+                });
+            };
+            std::vector<double> limited = chain;
+            for (double& v : limited) v = std::clamp(v, -1e6, 1e6);
+            EXPECT_EQ(draw(chain), draw(limited));
+        }
+    }
 }
 
 TEST(QtGraphics, MissingPictureDrawsNothingAndIsTriedAgain) {
