@@ -2,7 +2,9 @@
 
 #include <QFontInfo>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,6 +31,56 @@ QImage Render(int w, int h, const std::function<void(QtGraphics&)>& draw) {
     painter.end();
     return image;
 }
+
+// A surface that paints nothing and keeps the furthest coordinate handed to it,
+// to see what reaches the painter when the picture itself cannot show it.
+class ReachRecorder : public QPaintDevice {
+public:
+    double farthest = 0;
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+            case PdmWidth: case PdmHeight: return 50;
+            case PdmWidthMM: case PdmHeightMM: return 13;
+            case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+            case PdmDepth: return 32;
+            case PdmNumColors: return 0;
+            case PdmDevicePixelRatio: return 1;
+            case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+            default: return 0;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(ReachRecorder& owner) : QPaintEngine(QPaintEngine::AllFeatures), owner_(owner) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        Type type() const override { return QPaintEngine::User; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override { Reach(r); }
+        void drawImage(const QRectF& r, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { Reach(r); }
+        void drawLines(const QLineF* lines, int n) override {
+            for (int i = 0; i < n; ++i) Reach(QRectF(lines[i].p1(), lines[i].p2()));
+        }
+        void drawPolygon(const QPointF* points, int n, PolygonDrawMode) override {
+            for (int i = 0; i < n; ++i) Reach(QRectF(points[i], points[i]));
+        }
+        void drawEllipse(const QRectF& r) override { Reach(r); }
+        void drawPath(const QPainterPath& path) override { Reach(path.boundingRect()); }
+
+    private:
+        void Reach(const QRectF& r) {
+            for (double v : {r.left(), r.right(), r.top(), r.bottom()})
+                owner_.farthest = std::max(owner_.farthest, std::abs(v));
+        }
+        ReachRecorder& owner_;
+    };
+    mutable Engine engine_{*this};
+};
 
 bool IsWhite(const QImage& image, int x, int y) { return image.pixel(x, y) == kWhite; }
 
@@ -433,6 +485,17 @@ TEST(QtGraphics, ThickChainWithFarPointsDrawsOnlyItsVisiblePart) {
             std::vector<double> limited = chain;
             for (double& v : limited) v = std::clamp(v, -1e6, 1e6);
             EXPECT_EQ(draw(chain), draw(limited));
+            // Nothing beyond the limit (and a dot's size) reaches the painter.
+            ReachRecorder surface;
+            {
+                QPainter painter(&surface);
+                QtGraphics g(painter, 50, 50);
+                g.ForeColor = RGB(0, 0, 0);
+                g.PenWidth = pen;
+                g.DrawPolyline(chain);
+            }
+            EXPECT_GT(surface.farthest, 0);
+            EXPECT_LE(surface.farthest, 1e6 + 20);
         }
     }
 }
