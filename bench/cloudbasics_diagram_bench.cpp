@@ -24,11 +24,11 @@ void RenderCloudBasics(benchmark::State& state, const cloudbasics::CloudBasicsIn
 // The page as it opens: parcel at the surface, traces and warming on.
 void BM_CloudBasicsDiagram_DesignState(benchmark::State& state) { RenderCloudBasics(state, {}); }
 
-// Every box checked, the parcel high above its cloud base at 300 mb: the longest
-// traces, the dome, the warming with the dry adiabat, eleven kilometre lines and the table.
+// Every box checked, the parcel at the top of its range, 200 mb: the longest
+// traces, the dome, the warming with the dry adiabat, the kilometre lines and the table.
 void BM_CloudBasicsDiagram_Busiest(benchmark::State& state) {
     cloudbasics::CloudBasicsInputs in;
-    in.parcelLevel = 300;
+    in.parcelLevel = 200;
     in.showAtmData = true;
     in.showParcelTemperature = true;
     in.showIsobars = true;

@@ -270,13 +270,17 @@ void QtGraphics::DrawPolyline(const std::vector<double>& points) {
     }
     // Stroking round caps costs a few arc evaluations per piece, and a long
     // chain stroked as one path is slower still. The same shape comes far
-    // cheaper as flat-ended pieces with a dot of the pen's width on every point.
+    // cheaper as flat-ended pieces with a dot of the pen's width on every point,
+    // just as the pieces drawn one by one: where two flat ends meet inside a pixel
+    // their partial coverages fall short of the full colour, and the dot restores
+    // it, however short the pieces and however straight the run.
     const double o = (PenWidth % 2 == 1) ? 0.5 : 0.0;
+    const size_t n = points.size() / 2;
+    auto px = [&](size_t i) { return Limit(points[2 * i]) + o; };
+    auto py = [&](size_t i) { return Limit(points[2 * i + 1]) + o; };
     QVector<QLineF> pieces;
-    pieces.reserve(static_cast<int>(points.size() / 2));
-    for (size_t i = 0; i + 3 < points.size(); i += 2)
-        pieces << QLineF(Limit(points[i]) + o, Limit(points[i + 1]) + o, Limit(points[i + 2]) + o,
-                         Limit(points[i + 3]) + o);
+    pieces.reserve(static_cast<int>(n));
+    for (size_t i = 0; i + 1 < n; ++i) pieces << QLineF(px(i), py(i), px(i + 1), py(i + 1));
     QPen pen(ToQColorA(ForeColor));
     pen.setWidth(PenWidth);
     pen.setCapStyle(Qt::FlatCap);
@@ -284,24 +288,8 @@ void QtGraphics::DrawPolyline(const std::vector<double>& points) {
     painter_.setBrush(Qt::NoBrush);
     painter_.drawLines(pieces);
     mode_ = Mode::None;  // the next drawing sets its pen afresh
-    // The two ends are round. Between two pieces a dot fills the notch their flat
-    // ends leave on the outside of a bend; where the chain runs on nearly straight
-    // (a turn under 3 degrees) the notch is less than a tenth of a pixel and the
-    // dot is left out, which keeps long smooth curves cheap.
     const double d = PenWidth;
-    const size_t n = points.size() / 2;
-    auto px = [&](size_t i) { return points[2 * i]; };
-    auto py = [&](size_t i) { return points[2 * i + 1]; };
-    for (size_t i = 0; i < n; ++i) {
-        if (i > 0 && i + 1 < n) {
-            const double ax = px(i) - px(i - 1), ay = py(i) - py(i - 1);
-            const double bx = px(i + 1) - px(i), by = py(i + 1) - py(i);
-            const double lengths = std::hypot(ax, ay) * std::hypot(bx, by);
-            const double turn = std::abs(ax * by - ay * bx);
-            if (lengths > 0 && ax * bx + ay * by > 0 && turn < 0.05 * lengths) continue;
-        }
-        FillOval(px(i) + o - d / 2, py(i) + o - d / 2, d, d);
-    }
+    for (size_t i = 0; i < n; ++i) FillOval(px(i) - d / 2, py(i) - d / 2, d, d);
 }
 
 void QtGraphics::DrawRect(double x, double y, double w, double h) {

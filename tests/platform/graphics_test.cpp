@@ -2,7 +2,9 @@
 
 #include <QFontInfo>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,6 +31,56 @@ QImage Render(int w, int h, const std::function<void(QtGraphics&)>& draw) {
     painter.end();
     return image;
 }
+
+// A surface that paints nothing and keeps the furthest coordinate handed to it,
+// to see what reaches the painter when the picture itself cannot show it.
+class ReachRecorder : public QPaintDevice {
+public:
+    double farthest = 0;
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+            case PdmWidth: case PdmHeight: return 50;
+            case PdmWidthMM: case PdmHeightMM: return 13;
+            case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+            case PdmDepth: return 32;
+            case PdmNumColors: return 0;
+            case PdmDevicePixelRatio: return 1;
+            case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+            default: return 0;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(ReachRecorder& owner) : QPaintEngine(QPaintEngine::AllFeatures), owner_(owner) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        Type type() const override { return QPaintEngine::User; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override { Reach(r); }
+        void drawImage(const QRectF& r, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { Reach(r); }
+        void drawLines(const QLineF* lines, int n) override {
+            for (int i = 0; i < n; ++i) Reach(QRectF(lines[i].p1(), lines[i].p2()));
+        }
+        void drawPolygon(const QPointF* points, int n, PolygonDrawMode) override {
+            for (int i = 0; i < n; ++i) Reach(QRectF(points[i], points[i]));
+        }
+        void drawEllipse(const QRectF& r) override { Reach(r); }
+        void drawPath(const QPainterPath& path) override { Reach(path.boundingRect()); }
+
+    private:
+        void Reach(const QRectF& r) {
+            for (double v : {r.left(), r.right(), r.top(), r.bottom()})
+                owner_.farthest = std::max(owner_.farthest, std::abs(v));
+        }
+        ReachRecorder& owner_;
+    };
+    mutable Engine engine_{*this};
+};
 
 bool IsWhite(const QImage& image, int x, int y) { return image.pixel(x, y) == kWhite; }
 
@@ -246,7 +298,14 @@ TEST(QtGraphics, ThickPolylineLooksLikeItsRoundCappedPieces) {
         smooth.push_back(30 + 22 * std::sin(i * 0.05));
         smooth.push_back(55 - i * 0.6);
     }
-    for (const auto& [pen, chain] : {std::pair{1, bent}, {3, bent}, {4, bent}, {3, smooth}}) {
+    // A gentle one across the picture, in pieces under two pixels long.
+    std::vector<double> shallow;
+    for (int i = 0; i <= 40; ++i) {
+        shallow.push_back(4 + i * 1.3);
+        shallow.push_back(30 + 8 * std::sin(i * 0.1));
+    }
+    for (const auto& [pen, chain] :
+         {std::pair{1, bent}, {3, bent}, {4, bent}, {3, smooth}, {2, smooth}, {3, shallow}, {4, shallow}}) {
         SCOPED_TRACE(::testing::Message() << pen << " " << chain.size());
         auto draw = [&](bool asChain) {
             return Render(60, 60, [&](QtGraphics& g) {
@@ -271,6 +330,18 @@ TEST(QtGraphics, ThickPolylineLooksLikeItsRoundCappedPieces) {
             }
         EXPECT_LE(far, 2);
         EXPECT_EQ(Ink(fast), Ink(pieces));
+        // The line's centre keeps the full colour along the whole chain: the darkest
+        // pixel of every row and column matches the one the pieces leave.
+        for (int across = 0; across < 2; ++across)
+            for (int i = 0; i < 60; ++i) {
+                int inkFast = 255, inkPieces = 255;
+                for (int j = 0; j < 60; ++j) {
+                    const int x = across ? i : j, y = across ? j : i;
+                    inkFast = std::min(inkFast, fast.pixelColor(x, y).green());
+                    inkPieces = std::min(inkPieces, pieces.pixelColor(x, y).green());
+                }
+                EXPECT_NEAR(inkFast, inkPieces, 10) << (across ? "column " : "row ") << i;
+            }
     }
 }
 
@@ -418,6 +489,42 @@ TEST(QtGraphics, HugeCoordinatesAreDrawnWithoutTrouble) {
         g.FillRect(-1e18, 0, 2e18, 10);
     });
     EXPECT_FALSE(IsWhite(image, 25, 5));
+}
+
+TEST(QtGraphics, ThickChainWithFarPointsDrawsOnlyItsVisiblePart) {
+    // Points far off the picture are taken at the drawing limit, dots as well as pieces.
+    const std::vector<std::vector<double>> chains = {
+        {10, 25, 1e10, 25},
+        {-1e10, 40, 30, 40, 30, -3e9},
+        {10, 10, 4e9, 4e9},
+        {-1e300, 30, 20, 30, 20, 1e300},
+    };
+    for (const auto& chain : chains) {
+        for (int pen : {2, 3}) {
+            SCOPED_TRACE(::testing::Message() << pen << " " << chain[0] << " " << chain[1]);
+            auto draw = [&](const std::vector<double>& points) {
+                return Render(50, 50, [&](QtGraphics& g) {
+                    g.ForeColor = RGB(0, 0, 0);
+                    g.PenWidth = pen;
+                    g.DrawPolyline(points);
+                });
+            };
+            std::vector<double> limited = chain;
+            for (double& v : limited) v = std::clamp(v, -1e6, 1e6);
+            EXPECT_EQ(draw(chain), draw(limited));
+            // Nothing beyond the limit (and a dot's size) reaches the painter.
+            ReachRecorder surface;
+            {
+                QPainter painter(&surface);
+                QtGraphics g(painter, 50, 50);
+                g.ForeColor = RGB(0, 0, 0);
+                g.PenWidth = pen;
+                g.DrawPolyline(chain);
+            }
+            EXPECT_GT(surface.farthest, 0);
+            EXPECT_LE(surface.farthest, 1e6 + 20);
+        }
+    }
 }
 
 TEST(QtGraphics, MissingPictureDrawsNothingAndIsTriedAgain) {

@@ -97,11 +97,13 @@ std::vector<AltitudeLine> AltitudeLines(const Atmosphere& atm, const Frame& f, l
         const double z0 = atm.eZ[static_cast<size_t>(k)];
         const double z1 = atm.eZ[static_cast<size_t>(k - 1)];
         if (!(z >= z0 && z1 >= z)) continue;
+        // A layer with no thickness gives no pressure for the height; the next
+        // layer up starts at the same altitude and marks it.
+        if (!(z1 > z0)) continue;
         const double p0 = atm.eP[static_cast<size_t>(k)];
         const double p1 = atm.eP[static_cast<size_t>(k - 1)];
         const double P = p0 + (z - z0) * (p1 - p0) / (z1 - z0);
         const double y = f.pressureY(P);
-        // Two levels of the same altitude would put the line nowhere; skip it.
         if (std::isfinite(y)) lines.push_back({z, y});
         ++z;
     }

@@ -32,7 +32,9 @@ std::vector<TableText> PropertiesTable(const Atmosphere& atm, int parcelLevel, d
     // Just above the base the saturated mixing ratio can come out a hair above the
     // surface value; the parcel never holds more water than it started with.
     const double mixing = belowCloud || atm.pW[k] > surfaceW ? surfaceW : atm.pW[k];
-    const double condensed = surfaceW - atm.pW[k] > 0 ? surfaceW - atm.pW[k] : 0;
+    // A missing mixing ratio stays missing rather than reading as no water.
+    const double lost = surfaceW - atm.pW[k];
+    const double condensed = lost < 0 ? 0 : lost;
 
     std::vector<TableText> t;
     t.reserve(20);

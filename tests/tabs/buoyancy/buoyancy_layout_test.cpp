@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "physics/atmosphere.h"
@@ -175,10 +176,58 @@ TEST_F(BuoyancyLayout, AltitudeWalkNeedsTheFirstKilometreAboveTheSurface) {
     for (int k = 0; k <= 1013; ++k) atm->eZ[static_cast<size_t>(k)] = 1.5 + (1013 - k) * 0.02;
     const Frame f = MakeFrame(800, 700, 0, 1013, atm->cLog10);
     EXPECT_TRUE(AltitudeLines(*atm, f, 1013).empty());
-    // An altitude that is not a number fails both tests.
-    Atmosphere fresh;
-    fresh.eZ[500] = kNaN;
-    for (const AltitudeLine& l : AltitudeLines(fresh, f, 1013)) EXPECT_TRUE(std::isfinite(l.y));
+}
+
+TEST_F(BuoyancyLayout, AltitudeWalkStopsWhereTheAltitudeIsNotANumber) {
+    atm->ConvertAtmProfileToPressureLevels(1);
+    const long long sfc = static_cast<long long>(atm->atmVariable(1, 1, 1));
+    const Frame f = MakeFrame(800, 700, 0, sfc, atm->cLog10);
+    const std::vector<AltitudeLine> whole = AltitudeLines(*atm, f, sfc);
+    ASSERT_GE(whole.size(), 10u);
+    // The first level at or above 3 km loses its altitude: neither layer beside it
+    // holds 3 km any more, so the walk never gets past it.
+    long long k = sfc;
+    while (!(atm->eZ[static_cast<size_t>(k)] >= 3)) --k;
+    atm->eZ[static_cast<size_t>(k)] = kNaN;
+    const std::vector<AltitudeLine> lines = AltitudeLines(*atm, f, sfc);
+    ASSERT_EQ(lines.size(), 2u);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].z, whole[i].z);
+        EXPECT_TRUE(std::isfinite(lines[i].y));
+        EXPECT_DOUBLE_EQ(lines[i].y, whole[i].y);
+    }
+}
+
+TEST_F(BuoyancyLayout, AltitudeWalkPassesOverALayerWithoutThickness) {
+    // Ten metres a millibar, except that two neighbouring levels share a whole
+    // kilometre; the layer above them marks it at the upper level's pressure.
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, double>> heights;  // levels from 1013 up
+        int flatKm;
+        double flatP;
+    } const cases[] = {
+        {"at the surface", {{1013, 1.0}, {1012, 1.0}}, 1, 1012},
+        {"after a jump", {{1013, 0.5}, {1012, 2.0}, {1011, 2.0}}, 2, 1011},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Atmosphere column;
+        const int above = c.heights.back().first;
+        for (int k = 0; k <= 1013; ++k) {
+            column.eP[static_cast<size_t>(k)] = k;
+            column.eZ[static_cast<size_t>(k)] = c.heights.back().second + (above - k) * 0.01;
+        }
+        for (const auto& [k, z] : c.heights) column.eZ[static_cast<size_t>(k)] = z;
+        const Frame f = MakeFrame(800, 700, 0, 1013, column.cLog10);
+        const std::vector<AltitudeLine> lines = AltitudeLines(column, f, 1013);
+        ASSERT_GE(lines.size(), 8u);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].z, static_cast<int>(i) + 1);
+            EXPECT_TRUE(std::isfinite(lines[i].y));
+        }
+        EXPECT_DOUBLE_EQ(lines[static_cast<size_t>(c.flatKm - 1)].y, f.pressureY(c.flatP));
+    }
 }
 
 TEST_F(BuoyancyLayout, SegmentRulesTestTheUpperEnd) {

@@ -129,6 +129,23 @@ TEST_F(PropertiesTableTest, ValuesThatAreNotNumbersNeverShowAsText) {
     }
 }
 
+TEST_F(PropertiesTableTest, MissingMixingRatioLeavesTheCondensedWaterUnknown) {
+    // Above the cloud base the condensed water is the surface water less the
+    // parcel's own; when either is missing so is the difference.
+    struct Case {
+        int missingLevel;
+        bool mixingShown;
+    } const cases[] = {{600, false}, {1013, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.missingLevel);
+        SetUp();
+        atm->pW[static_cast<size_t>(c.missingLevel)] = std::numeric_limits<double>::quiet_NaN();
+        const auto v = Values(600);
+        EXPECT_EQ(v[5], c.mixingShown ? Format(atm->pW[600], "##.00") + " g/kg" : "Doesn't Exist");
+        EXPECT_EQ(v[6], "Doesn't Exist");
+    }
+}
+
 TEST(CondensationWarmingTest, NeverNegativeNorNotANumber) {
     Atmosphere atm;
     atm.pT[500] = -20;
