@@ -1,11 +1,15 @@
 #include "platform/qt_graphics.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QString>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <unordered_map>
 #include <vector>
@@ -164,6 +168,57 @@ bool StampOval(QPainter& painter, const Color& color, double x, double y, double
     const int qy = static_cast<int>(std::lround((y - fy) * 4));
     const QImage& stamp = DotStamp(color, w, h, qx % 4, qy % 4, painter.device()->devicePixelRatioF());
     painter.drawImage(QPointF(fx + qx / 4, fy + qy / 4), stamp);
+    return true;
+}
+
+// A label in one font on one kind of surface.
+struct TextKey {
+    std::string text;
+    std::string family;
+    int pixelSize;
+    bool bold, italic;
+    int dpi;
+    bool operator==(const TextKey& o) const {
+        return text == o.text && family == o.family && pixelSize == o.pixelSize && bold == o.bold &&
+               italic == o.italic && dpi == o.dpi;
+    }
+};
+
+struct TextKeyHash {
+    size_t operator()(const TextKey& k) const {
+        size_t h = std::hash<std::string>()(k.text);
+        h = h * 31 + std::hash<std::string>()(k.family);
+        for (int v : {k.pixelSize, int(k.bold) * 2 + int(k.italic), k.dpi}) h = h * 31 + std::hash<int>()(v);
+        return h;
+    }
+};
+
+struct ShapedText {
+    bool shaped = false;
+    QList<QGlyphRun> runs;  // baseline at y 0, the text starting at x 0
+    double width = std::nan("");
+};
+
+// Shaping a label costs more than drawing it, and every repaint draws the same
+// labels: what each label in each font shapes into is kept. The fonts behind the
+// glyph runs go before the application does.
+ShapedText& Shaped(const TextKey& key) {
+    static std::unordered_map<TextKey, ShapedText, TextKeyHash>* cache = nullptr;
+    if (!cache) {
+        cache = new std::unordered_map<TextKey, ShapedText, TextKeyHash>;
+        qAddPostRoutine([] {
+            delete cache;
+            cache = nullptr;
+        });
+    }
+    if (cache->size() > 4096) cache->clear();
+    return (*cache)[key];
+}
+
+// One line of plain text, shaped as QPainter::drawText(QPointF, QString) shapes it.
+bool PlainLine(const std::string& text) {
+    for (unsigned char c : text)
+        if (c < 0x20 || c == 0x7f) return false;
     return true;
 }
 
@@ -449,6 +504,11 @@ void QtGraphics::FillPolygon(const std::vector<double>& points) {
 void QtGraphics::DrawString(const std::string& text, double x, double y, double wrapWidth) {
     if (!AllFinite({x, y, wrapWidth}) || text.empty()) return;
     UseFont();
+    if (wrapWidth <= 0 && PlainLine(text) && painter_.transform().type() == QTransform::TxNone &&
+        painter_.layoutDirection() == Qt::LeftToRight) {
+        DrawLabel(text, x, y);
+        return;
+    }
     QString s = ToQString(text);
     if (wrapWidth > 0) {
         s.replace(QChar('\r'), QChar('\n'));
@@ -460,9 +520,33 @@ void QtGraphics::DrawString(const std::string& text, double x, double y, double 
     }
 }
 
+void QtGraphics::DrawLabel(const std::string& text, double x, double y) {
+    ShapedText& shaped =
+        Shaped(TextKey{text, TextFont, PixelSize(TextSize), Bold, Italic, painter_.device()->logicalDpiY()});
+    if (!shaped.shaped) {
+        QTextLayout layout(ToQString(text), painter_.font(), painter_.device());
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setTextDirection(Qt::LeftToRight);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        if (line.isValid()) line.setPosition(QPointF(0, -line.ascent()));
+        shaped.runs = layout.glyphRuns();
+        shaped.shaped = true;
+    }
+    for (const QGlyphRun& run : shaped.runs) painter_.drawGlyphRun(QPointF(Limit(x), Limit(y)), run);
+}
+
 double QtGraphics::StringWidth(const std::string& text) const {
-    QFontMetricsF metrics(ControlFont(TextFont, TextSize, Bold, Italic), painter_.device());
-    return metrics.horizontalAdvance(ToQString(text));
+    ShapedText& shaped =
+        Shaped(TextKey{text, TextFont, PixelSize(TextSize), Bold, Italic, painter_.device()->logicalDpiY()});
+    if (std::isnan(shaped.width)) {
+        QFontMetricsF metrics(ControlFont(TextFont, TextSize, Bold, Italic), painter_.device());
+        shaped.width = metrics.horizontalAdvance(ToQString(text));
+    }
+    return shaped.width;
 }
 
 void QtGraphics::DrawPicture(const std::string& name, double x, double y, double w, double h) {

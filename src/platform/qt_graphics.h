@@ -37,6 +37,8 @@ private:
     void UseFlatStroke();  // thick lines, whose round ends are stamped
     void UseFill();
     void UseFont();
+    // One line of text at its baseline, from glyphs shaped once.
+    void DrawLabel(const std::string& text, double x, double y);
 
     QPainter& painter_;
     int width_;
