@@ -520,9 +520,14 @@ void QtGraphics::DrawString(const std::string& text, double x, double y, double 
     }
 }
 
+int QtGraphics::Dpi() const {
+    if (dpi_ == 0) dpi_ = painter_.device()->logicalDpiY();
+    return dpi_;
+}
+
 void QtGraphics::DrawLabel(const std::string& text, double x, double y) {
     ShapedText& shaped =
-        Shaped(TextKey{text, TextFont, PixelSize(TextSize), Bold, Italic, painter_.device()->logicalDpiY()});
+        Shaped(TextKey{text, TextFont, PixelSize(TextSize), Bold, Italic, Dpi()});
     if (!shaped.shaped) {
         QTextLayout layout(ToQString(text), painter_.font(), painter_.device());
         QTextOption option;
@@ -541,7 +546,7 @@ void QtGraphics::DrawLabel(const std::string& text, double x, double y) {
 
 double QtGraphics::StringWidth(const std::string& text) const {
     ShapedText& shaped =
-        Shaped(TextKey{text, TextFont, PixelSize(TextSize), Bold, Italic, painter_.device()->logicalDpiY()});
+        Shaped(TextKey{text, TextFont, PixelSize(TextSize), Bold, Italic, Dpi()});
     if (std::isnan(shaped.width)) {
         QFontMetricsF metrics(ControlFont(TextFont, TextSize, Bold, Italic), painter_.device());
         shaped.width = metrics.horizontalAdvance(ToQString(text));

@@ -39,6 +39,7 @@ private:
     void UseFont();
     // One line of text at its baseline, from glyphs shaped once.
     void DrawLabel(const std::string& text, double x, double y);
+    int Dpi() const;
 
     QPainter& painter_;
     int width_;
@@ -56,6 +57,7 @@ private:
     double fontSize_ = 0;
     bool fontBold_ = false;
     bool fontItalic_ = false;
+    mutable int dpi_ = 0;  // asking a widget for it costs more than a kept label
 };
 
 }  // namespace ostrevan
