@@ -545,10 +545,14 @@ void QtGraphics::DrawLabel(const std::string& text, double x, double y) {
 }
 
 double QtGraphics::StringWidth(const std::string& text) const {
-    ShapedText& shaped =
-        Shaped(TextKey{text, TextFont, PixelSize(TextSize), Bold, Italic, Dpi()});
+    return LabelWidth(text, TextFont, TextSize, Bold, Italic);
+}
+
+double QtGraphics::LabelWidth(const std::string& text, const std::string& family, double size, bool bold,
+                              bool italic) const {
+    ShapedText& shaped = Shaped(TextKey{text, family, PixelSize(size), bold, italic, Dpi()});
     if (std::isnan(shaped.width)) {
-        QFontMetricsF metrics(ControlFont(TextFont, TextSize, Bold, Italic), painter_.device());
+        QFontMetricsF metrics(ControlFont(family, size, bold, italic), painter_.device());
         shaped.width = metrics.horizontalAdvance(ToQString(text));
     }
     return shaped.width;
@@ -565,7 +569,7 @@ void QtGraphics::DrawTextShape(const TextShape& shape, double x, double y) {
     if (!AllFinite({x, y, shape.Rotation}) || shape.Text.empty()) return;
     const QFont font = ControlFont(shape.TextFont, shape.TextSize, shape.Bold, false);
     const QString s = ToQString(shape.Text);
-    const double width = QFontMetricsF(font, painter_.device()).horizontalAdvance(s);
+    const double width = LabelWidth(shape.Text, shape.TextFont, shape.TextSize, shape.Bold, false);
     painter_.save();
     painter_.translate(Limit(x), Limit(y));
     painter_.rotate(shape.Rotation * 180.0 / kPi);  // clockwise on screen, as Qt turns

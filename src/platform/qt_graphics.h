@@ -40,6 +40,9 @@ private:
     // One line of text at its baseline, from glyphs shaped once.
     void DrawLabel(const std::string& text, double x, double y);
     int Dpi() const;
+    // The advance of a label, measured once per font.
+    double LabelWidth(const std::string& text, const std::string& family, double size, bool bold,
+                      bool italic) const;
 
     QPainter& painter_;
     int width_;

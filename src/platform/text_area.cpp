@@ -63,6 +63,7 @@ TextArea::TextArea(QWidget* parent) : QTextEdit(parent) {
     setLineWrapMode(QTextEdit::WidgetWidth);
     // Typing, undoing or styling, by the user or the program, ends the claim that
     // the document is what the last styled replacement left.
+    watchedDocument_ = document();
     connect(document(), &QTextDocument::contentsChange, this, [this](int, int, int) { shownUntouched_ = false; });
 }
 
@@ -84,7 +85,7 @@ void TextArea::SetStyledText(const std::string& text, const TextRunStyle& style)
     format.merge(ColorFormat(style.color));
     format.merge(FontFormat(style.font));
     format.merge(BoldFormat(style.bold));
-    if (shownUntouched_ && s == shownText_ && format == shownFormat_) {
+    if (shownUntouched_ && document() == watchedDocument_ && s == shownText_ && format == shownFormat_) {
         // A replacement would leave the same document; what it also does is put
         // the cursor, with no selection and the format it had, at the start and
         // scroll to the top.
@@ -102,7 +103,7 @@ void TextArea::SetStyledText(const std::string& text, const TextRunStyle& style)
     all.setCharFormat(format);
     shownText_ = s;
     shownFormat_ = format;
-    shownUntouched_ = true;
+    shownUntouched_ = document() == watchedDocument_;
 }
 
 std::string TextArea::Text() const {

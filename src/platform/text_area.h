@@ -3,6 +3,7 @@
 // code points), and both map one-for-one onto the document.
 #pragma once
 
+#include <QPointer>
 #include <QTextEdit>
 #include <string>
 
@@ -42,6 +43,7 @@ private:
     void MergeFormat(int start, int length, const QTextCharFormat& format);
 
     // What the last styled replacement left; cleared by any change of the document.
+    QPointer<QTextDocument> watchedDocument_;  // the one whose changes clear it
     bool shownUntouched_ = false;
     QString shownText_;
     QTextCharFormat shownFormat_;

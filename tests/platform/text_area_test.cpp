@@ -226,6 +226,14 @@ TEST(StyledReplacement, RepeatsChangeNothingUntilTheDocumentChanges) {
     area.SetStyledText("One\rtwo", TextRunStyle{18, RGB(100, 100, 100), "Helvetica", true});
     EXPECT_GT(changes.count(), 0);
     EXPECT_EQ(FormatAt(area, 1).fontWeight(), QFont::Bold);
+
+    // A document given to the area later is not watched: each replacement is whole.
+    auto* other = new QTextDocument(&area);
+    area.setDocument(other);
+    area.SetStyledText("One\rtwo", style);
+    other->setPlainText("typed over");
+    area.SetStyledText("One\rtwo", style);
+    EXPECT_EQ(area.Text(), "One\rtwo");
 }
 
 }  // namespace
