@@ -215,10 +215,13 @@ ShapedText& Shaped(const TextKey& key) {
     return (*cache)[key];
 }
 
-// One line of plain text, shaped as QPainter::drawText(QPointF, QString) shapes it.
+// One line of plain text, which a text layout shapes as QPainter::drawText(QPointF,
+// QString) does: no control characters, line or paragraph separators or objects.
 bool PlainLine(const std::string& text) {
     for (unsigned char c : text)
         if (c < 0x20 || c == 0x7f) return false;
+    for (const char* special : {"\xE2\x80\xA8", "\xE2\x80\xA9", "\xEF\xBF\xBC"})
+        if (text.find(special) != std::string::npos) return false;
     return true;
 }
 
