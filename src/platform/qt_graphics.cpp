@@ -195,7 +195,8 @@ struct TextKeyHash {
 
 struct ShapedText {
     bool shaped = false;
-    QList<QGlyphRun> runs;  // baseline at y 0, the text starting at x 0
+    bool rightToLeft = false;  // the direction the text takes by itself
+    QList<QGlyphRun> runs;     // left to right, baseline at y 0, the text starting at x 0
     double width = std::nan("");
 };
 
@@ -508,10 +509,8 @@ void QtGraphics::DrawString(const std::string& text, double x, double y, double 
     if (!AllFinite({x, y, wrapWidth}) || text.empty()) return;
     UseFont();
     if (wrapWidth <= 0 && PlainLine(text) && painter_.transform().type() == QTransform::TxNone &&
-        painter_.layoutDirection() == Qt::LeftToRight) {
-        DrawLabel(text, x, y);
+        DrawLabel(text, x, y))
         return;
-    }
     QString s = ToQString(text);
     if (wrapWidth > 0) {
         s.replace(QChar('\r'), QChar('\n'));
@@ -528,11 +527,12 @@ int QtGraphics::Dpi() const {
     return dpi_;
 }
 
-void QtGraphics::DrawLabel(const std::string& text, double x, double y) {
-    ShapedText& shaped =
-        Shaped(TextKey{text, TextFont, PixelSize(TextSize), Bold, Italic, Dpi()});
+bool QtGraphics::DrawLabel(const std::string& text, double x, double y) {
+    if (painter_.layoutDirection() == Qt::RightToLeft) return false;
+    ShapedText& shaped = Shaped(TextKey{text, TextFont, PixelSize(TextSize), Bold, Italic, Dpi()});
     if (!shaped.shaped) {
-        QTextLayout layout(ToQString(text), painter_.font(), painter_.device());
+        const QString s = ToQString(text);
+        QTextLayout layout(s, painter_.font(), painter_.device());
         QTextOption option;
         option.setWrapMode(QTextOption::NoWrap);
         option.setTextDirection(Qt::LeftToRight);
@@ -542,9 +542,14 @@ void QtGraphics::DrawLabel(const std::string& text, double x, double y) {
         layout.endLayout();
         if (line.isValid()) line.setPosition(QPointF(0, -line.ascent()));
         shaped.runs = layout.glyphRuns();
+        shaped.rightToLeft = s.isRightToLeft();
         shaped.shaped = true;
     }
+    // A painter that leaves the direction to the text (a picture's does) sets
+    // such a text right to left.
+    if (painter_.layoutDirection() != Qt::LeftToRight && shaped.rightToLeft) return false;
     for (const QGlyphRun& run : shaped.runs) painter_.drawGlyphRun(QPointF(Limit(x), Limit(y)), run);
+    return true;
 }
 
 double QtGraphics::StringWidth(const std::string& text) const {

@@ -37,8 +37,9 @@ private:
     void UseFlatStroke();  // thick lines, whose round ends are stamped
     void UseFill();
     void UseFont();
-    // One line of text at its baseline, from glyphs shaped once.
-    void DrawLabel(const std::string& text, double x, double y);
+    // One line of text at its baseline, from glyphs shaped once; false (nothing
+    // drawn) for a text set right to left.
+    bool DrawLabel(const std::string& text, double x, double y);
     int Dpi() const;
     // The advance of a label, measured once per font.
     double LabelWidth(const std::string& text, const std::string& family, double size, bool bold,

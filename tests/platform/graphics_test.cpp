@@ -310,6 +310,7 @@ const struct LabelCase {
     {"\xE2\x80\x9Cquoted\xE2\x80\x9D \xF0\x9D\x84\x9E tail ", "Helvetica", 16, false, false, 40.49, 110.51},
     {"1000 mb", "Helvetica", 12, false, false, 120.7, 20.2},  // the kept glyphs elsewhere
     {"Wide labels at 24", "Times", 24, true, true, 0.5, 150.5},
+    {"\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D 12", "Helvetica", 14, false, false, 150.25, 45},  // right to left
 };
 
 void DrawLabels(QPainter& painter, int w, int h, bool direct) {
