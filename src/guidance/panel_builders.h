@@ -3,10 +3,13 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "guidance/character_count.h"
 #include "guidance/panel_texts.h"
 #include "platform/color.h"
+#include "platform/text_run_style.h"
 
 namespace ostrevan::panel {
 
@@ -27,16 +30,28 @@ inline constexpr double kTextSize = 18;
 inline constexpr Color kTextColor = RGB(100, 100, 100);
 inline const std::string kTextFont = "Helvetica";
 
+template <class Area, class = void>
+struct HasStyledText : std::false_type {};
+template <class Area>
+struct HasStyledText<Area, std::void_t<decltype(std::declval<Area&>().SetStyledText(std::string(), TextRunStyle()))>>
+    : std::true_type {};
+
 // Replaces the area's whole text and styles all of it as one plain run. Bold is
-// cleared too: the area's text may have been typed or styled by the user.
+// cleared too: the area's text may have been typed or styled by the user. An
+// area that takes the text and its style in one change of its document gets
+// them so, since every change lays the text out again.
 template <class StyledArea>
 void ApplyPanelText(StyledArea& area, const std::string& text) {
-    area.SetText(text);
-    const int length = CharacterCount(text);
-    area.SetTextSize(0, length, kTextSize);
-    area.SetTextColor(0, length, kTextColor);
-    area.SetTextFont(0, length, kTextFont);
-    area.SetBold(0, length, false);
+    if constexpr (HasStyledText<StyledArea>::value) {
+        area.SetStyledText(text, TextRunStyle{kTextSize, kTextColor, kTextFont, false});
+    } else {
+        area.SetText(text);
+        const int length = CharacterCount(text);
+        area.SetTextSize(0, length, kTextSize);
+        area.SetTextColor(0, length, kTextColor);
+        area.SetTextFont(0, length, kTextFont);
+        area.SetBold(0, length, false);
+    }
 }
 
 }  // namespace ostrevan::panel

@@ -1,11 +1,15 @@
 #include "platform/qt_graphics.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QString>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <unordered_map>
 #include <vector>
@@ -164,6 +168,61 @@ bool StampOval(QPainter& painter, const Color& color, double x, double y, double
     const int qy = static_cast<int>(std::lround((y - fy) * 4));
     const QImage& stamp = DotStamp(color, w, h, qx % 4, qy % 4, painter.device()->devicePixelRatioF());
     painter.drawImage(QPointF(fx + qx / 4, fy + qy / 4), stamp);
+    return true;
+}
+
+// A label in one font on one kind of surface.
+struct TextKey {
+    std::string text;
+    std::string family;
+    int pixelSize;
+    bool bold, italic;
+    int dpi;
+    bool operator==(const TextKey& o) const {
+        return text == o.text && family == o.family && pixelSize == o.pixelSize && bold == o.bold &&
+               italic == o.italic && dpi == o.dpi;
+    }
+};
+
+struct TextKeyHash {
+    size_t operator()(const TextKey& k) const {
+        size_t h = std::hash<std::string>()(k.text);
+        h = h * 31 + std::hash<std::string>()(k.family);
+        for (int v : {k.pixelSize, int(k.bold) * 2 + int(k.italic), k.dpi}) h = h * 31 + std::hash<int>()(v);
+        return h;
+    }
+};
+
+struct ShapedText {
+    bool shaped = false;
+    bool rightToLeft = false;  // the direction the text takes by itself
+    QList<QGlyphRun> runs;     // left to right, baseline at y 0, the text starting at x 0
+    double width = std::nan("");
+};
+
+// Shaping a label costs more than drawing it, and every repaint draws the same
+// labels: what each label in each font shapes into is kept. The fonts behind the
+// glyph runs go before the application does.
+ShapedText& Shaped(const TextKey& key) {
+    static std::unordered_map<TextKey, ShapedText, TextKeyHash>* cache = nullptr;
+    if (!cache) {
+        cache = new std::unordered_map<TextKey, ShapedText, TextKeyHash>;
+        qAddPostRoutine([] {
+            delete cache;
+            cache = nullptr;
+        });
+    }
+    if (cache->size() > 4096) cache->clear();
+    return (*cache)[key];
+}
+
+// One line of plain text, which a text layout shapes as QPainter::drawText(QPointF,
+// QString) does: no control characters, line or paragraph separators or objects.
+bool PlainLine(const std::string& text) {
+    for (unsigned char c : text)
+        if (c < 0x20 || c == 0x7f) return false;
+    for (const char* special : {"\xE2\x80\xA8", "\xE2\x80\xA9", "\xEF\xBF\xBC"})
+        if (text.find(special) != std::string::npos) return false;
     return true;
 }
 
@@ -437,6 +496,9 @@ void QtGraphics::FillPolygon(const std::vector<double>& points) {
 void QtGraphics::DrawString(const std::string& text, double x, double y, double wrapWidth) {
     if (!AllFinite({x, y, wrapWidth}) || text.empty()) return;
     UseFont();
+    if (wrapWidth <= 0 && PlainLine(text) && painter_.transform().type() == QTransform::TxNone &&
+        DrawLabel(text, x, y))
+        return;
     QString s = ToQString(text);
     if (wrapWidth > 0) {
         s.replace(QChar('\r'), QChar('\n'));
@@ -448,9 +510,48 @@ void QtGraphics::DrawString(const std::string& text, double x, double y, double 
     }
 }
 
+int QtGraphics::Dpi() const {
+    if (dpi_ == 0) dpi_ = painter_.device()->logicalDpiY();
+    return dpi_;
+}
+
+bool QtGraphics::DrawLabel(const std::string& text, double x, double y) {
+    if (painter_.layoutDirection() == Qt::RightToLeft) return false;
+    ShapedText& shaped = Shaped(TextKey{text, TextFont, PixelSize(TextSize), Bold, Italic, Dpi()});
+    if (!shaped.shaped) {
+        const QString s = ToQString(text);
+        QTextLayout layout(s, painter_.font(), painter_.device());
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setTextDirection(Qt::LeftToRight);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        if (line.isValid()) line.setPosition(QPointF(0, -line.ascent()));
+        shaped.runs = layout.glyphRuns();
+        shaped.rightToLeft = s.isRightToLeft();
+        shaped.shaped = true;
+    }
+    // A painter that leaves the direction to the text (a picture's does) sets
+    // such a text right to left.
+    if (painter_.layoutDirection() != Qt::LeftToRight && shaped.rightToLeft) return false;
+    for (const QGlyphRun& run : shaped.runs) painter_.drawGlyphRun(QPointF(Limit(x), Limit(y)), run);
+    return true;
+}
+
 double QtGraphics::StringWidth(const std::string& text) const {
-    QFontMetricsF metrics(ControlFont(TextFont, TextSize, Bold, Italic), painter_.device());
-    return metrics.horizontalAdvance(ToQString(text));
+    return LabelWidth(text, TextFont, TextSize, Bold, Italic);
+}
+
+double QtGraphics::LabelWidth(const std::string& text, const std::string& family, double size, bool bold,
+                              bool italic) const {
+    ShapedText& shaped = Shaped(TextKey{text, family, PixelSize(size), bold, italic, Dpi()});
+    if (std::isnan(shaped.width)) {
+        QFontMetricsF metrics(ControlFont(family, size, bold, italic), painter_.device());
+        shaped.width = metrics.horizontalAdvance(ToQString(text));
+    }
+    return shaped.width;
 }
 
 void QtGraphics::DrawPicture(const std::string& name, double x, double y, double w, double h) {
@@ -464,7 +565,7 @@ void QtGraphics::DrawTextShape(const TextShape& shape, double x, double y) {
     if (!AllFinite({x, y, shape.Rotation}) || shape.Text.empty()) return;
     const QFont font = ControlFont(shape.TextFont, shape.TextSize, shape.Bold, false);
     const QString s = ToQString(shape.Text);
-    const double width = QFontMetricsF(font, painter_.device()).horizontalAdvance(s);
+    const double width = LabelWidth(shape.Text, shape.TextFont, shape.TextSize, shape.Bold, false);
     painter_.save();
     painter_.translate(Limit(x), Limit(y));
     painter_.rotate(shape.Rotation * 180.0 / kPi);  // clockwise on screen, as Qt turns

@@ -37,6 +37,13 @@ private:
     void UseFlatStroke();  // thick lines, whose round ends are stamped
     void UseFill();
     void UseFont();
+    // One line of text at its baseline, from glyphs shaped once; false (nothing
+    // drawn) for a text set right to left.
+    bool DrawLabel(const std::string& text, double x, double y);
+    int Dpi() const;
+    // The advance of a label, measured once per font.
+    double LabelWidth(const std::string& text, const std::string& family, double size, bool bold,
+                      bool italic) const;
 
     QPainter& painter_;
     int width_;
@@ -54,6 +61,7 @@ private:
     double fontSize_ = 0;
     bool fontBold_ = false;
     bool fontItalic_ = false;
+    mutable int dpi_ = 0;  // asking a widget for it costs more than a kept label
 };
 
 }  // namespace ostrevan

@@ -1,6 +1,7 @@
 #include "platform/text_area.h"
 
 #include <QPalette>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
@@ -19,6 +20,39 @@ int Utf16Position(const QString& s, int index) {
     return pos;
 }
 
+// Character 13 (and 10) ends a line; one break takes one document position.
+QString DocumentText(const std::string& text) {
+    QString s = ToQString(text);
+    s.replace(QChar('\r'), QChar('\n'));
+    return s;
+}
+
+QTextCharFormat SizeFormat(double pixelSize) {
+    QTextCharFormat f;
+    QFont font;
+    font.setPixelSize(PixelSize(pixelSize));
+    f.setFont(font, QTextCharFormat::FontPropertiesSpecifiedOnly);
+    return f;
+}
+
+QTextCharFormat ColorFormat(const Color& color) {
+    QTextCharFormat f;
+    f.setForeground(ToQColor(color));
+    return f;
+}
+
+QTextCharFormat FontFormat(const std::string& family) {
+    QTextCharFormat f;
+    f.setFontFamilies({ToQString(family)});
+    return f;
+}
+
+QTextCharFormat BoldFormat(bool bold) {
+    QTextCharFormat f;
+    f.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    return f;
+}
+
 }  // namespace
 
 TextArea::TextArea(QWidget* parent) : QTextEdit(parent) {
@@ -27,17 +61,49 @@ TextArea::TextArea(QWidget* parent) : QTextEdit(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setLineWrapMode(QTextEdit::WidgetWidth);
+    // Typing, undoing or styling, by the user or the program, ends the claim that
+    // the document is what the last styled replacement left.
+    watchedDocument_ = document();
+    connect(document(), &QTextDocument::contentsChange, this, [this](int, int, int) { shownUntouched_ = false; });
 }
 
 void TextArea::SetText(const std::string& text) {
-    QString s = ToQString(text);
-    // One character 13 becomes one paragraph break, which also takes one position.
-    s.replace(QChar('\r'), QChar('\n'));
     const QTextCharFormat base = currentCharFormat();
-    setPlainText(s);
+    setPlainText(DocumentText(text));
     QTextCursor all(document());
     all.select(QTextCursor::Document);
     all.setCharFormat(base);
+}
+
+void TextArea::SetStyledText(const std::string& text, const TextRunStyle& style) {
+    const QString s = DocumentText(text);
+    // The new text takes the format at the cursor, then each style merged over
+    // it in the order of the separate calls.
+    const QTextCharFormat base = currentCharFormat();
+    QTextCharFormat format = base;
+    format.merge(SizeFormat(style.size));
+    format.merge(ColorFormat(style.color));
+    format.merge(FontFormat(style.font));
+    format.merge(BoldFormat(style.bold));
+    if (shownUntouched_ && document() == watchedDocument_ && s == shownText_ && format == shownFormat_) {
+        // A replacement would leave the same document; what it also does is put
+        // the cursor, with no selection and the format it had, at the start and
+        // scroll to the top.
+        QTextCursor start(document());
+        start.setCharFormat(base);
+        setTextCursor(start);
+        verticalScrollBar()->setValue(0);
+        horizontalScrollBar()->setValue(0);
+        return;
+    }
+    // Five changes of the document would lay out the visible text five times.
+    setPlainText(s);
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    all.setCharFormat(format);
+    shownText_ = s;
+    shownFormat_ = format;
+    shownUntouched_ = document() == watchedDocument_;
 }
 
 std::string TextArea::Text() const {
@@ -64,30 +130,18 @@ void TextArea::MergeFormat(int start, int length, const QTextCharFormat& format)
 }
 
 void TextArea::SetTextSize(int start, int length, double pixelSize) {
-    QTextCharFormat f;
-    QFont font;
-    font.setPixelSize(PixelSize(pixelSize));
-    f.setFont(font, QTextCharFormat::FontPropertiesSpecifiedOnly);
-    MergeFormat(start, length, f);
+    MergeFormat(start, length, SizeFormat(pixelSize));
 }
 
 void TextArea::SetTextColor(int start, int length, const Color& color) {
-    QTextCharFormat f;
-    f.setForeground(ToQColor(color));
-    MergeFormat(start, length, f);
+    MergeFormat(start, length, ColorFormat(color));
 }
 
 void TextArea::SetTextFont(int start, int length, const std::string& family) {
-    QTextCharFormat f;
-    f.setFontFamilies({ToQString(family)});
-    MergeFormat(start, length, f);
+    MergeFormat(start, length, FontFormat(family));
 }
 
-void TextArea::SetBold(int start, int length, bool bold) {
-    QTextCharFormat f;
-    f.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-    MergeFormat(start, length, f);
-}
+void TextArea::SetBold(int start, int length, bool bold) { MergeFormat(start, length, BoldFormat(bold)); }
 
 void TextArea::SetDesignFont(const std::string& family, double pixelSize) {
     const QFont font = ControlFont(family, pixelSize);

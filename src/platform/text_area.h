@@ -3,10 +3,12 @@
 // code points), and both map one-for-one onto the document.
 #pragma once
 
+#include <QPointer>
 #include <QTextEdit>
 #include <string>
 
 #include "platform/color.h"
+#include "platform/text_run_style.h"
 
 namespace ostrevan {
 
@@ -27,12 +29,24 @@ public:
     void SetTextFont(int start, int length, const std::string& family);
     void SetBold(int start, int length, bool bold);
 
+    // The same as SetText followed by SetTextSize, SetTextColor, SetTextFont and
+    // SetBold over every character, made as one change of the document. When
+    // the area still shows exactly that, changed by nobody since, the document
+    // is kept and only the cursor and the scrolling go back to the start.
+    void SetStyledText(const std::string& text, const TextRunStyle& style);
+
     // Design settings of the area as a whole.
     void SetDesignFont(const std::string& family, double pixelSize);
     void SetColors(const Color& text, const Color& back);
 
 private:
     void MergeFormat(int start, int length, const QTextCharFormat& format);
+
+    // What the last styled replacement left; cleared by any change of the document.
+    QPointer<QTextDocument> watchedDocument_;  // the one whose changes clear it
+    bool shownUntouched_ = false;
+    QString shownText_;
+    QTextCharFormat shownFormat_;
 };
 
 }  // namespace ostrevan

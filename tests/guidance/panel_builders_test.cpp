@@ -174,5 +174,19 @@ TEST(PanelBuildersTest, ApplyReplacesTheTextThenStylesItAllInCharacters) {
     }
 }
 
+// An area that takes the text and its style in one call gets them so, styled
+// exactly as the separate calls above style it.
+TEST(PanelBuildersTest, ApplyGivesAnAreaThatTakesThemTogetherTextAndStyleInOneCall) {
+    struct OneCallArea : RecordingArea {
+        void SetStyledText(const std::string& text, const TextRunStyle& s) {
+            calls.push_back("styled " + text + " " + std::to_string(static_cast<int>(s.size)) + " " +
+                            std::to_string(s.color.r) + "," + std::to_string(s.color.g) + "," +
+                            std::to_string(s.color.b) + " " + s.font + " " + (s.bold ? "on" : "off"));
+        }
+    } area;
+    ApplyPanelText(area, "30ºC\r");
+    EXPECT_EQ(area.calls, (std::vector<std::string>{"styled 30ºC\r 18 100,100,100 Helvetica off"}));
+}
+
 }  // namespace
 }  // namespace ostrevan::panel

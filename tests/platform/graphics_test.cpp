@@ -5,6 +5,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -388,6 +389,83 @@ TEST(QtGraphics, TextStandsOnItsBaselineFromItsLeftEnd) {
     EXPECT_GE(ink.left(), 29);
     EXPECT_LE(ink.left(), 33);
     EXPECT_LT(ink.top(), 40 - 6);  // the glyphs rise above the baseline
+}
+
+// Labels are drawn from glyphs shaped once and kept. They must come out pixel for
+// pixel as QPainter::drawText draws them: at fractional positions, in several
+// fonts and sizes, with characters the font may lack, drawn again from what was
+// kept, on a picture and in a widget placed inside another.
+const struct LabelCase {
+    const char* text;
+    const char* family;
+    double size;
+    bool bold;
+    bool italic;
+    double x, y;
+} kLabels[] = {
+    {"1000 mb", "Helvetica", 12, false, false, 3, 20},
+    {"30\xC2\xBA" "C  Td: -5.25", "Helvetica", 14, true, false, 10.3, 45.6},
+    {"Temperature (\xC2\xB0" "C)", "Arial", 18, false, true, 2.875, 80.125},
+    {"\xE2\x80\x9Cquoted\xE2\x80\x9D \xF0\x9D\x84\x9E tail ", "Helvetica", 16, false, false, 40.49, 110.51},
+    {"1000 mb", "Helvetica", 12, false, false, 120.7, 20.2},  // the kept glyphs elsewhere
+    {"Wide labels at 24", "Times", 24, true, true, 0.5, 150.5},
+    {"\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D 12", "Helvetica", 14, false, false, 150.25, 45},  // right to left
+};
+
+void DrawLabels(QPainter& painter, int w, int h, bool direct) {
+    QtGraphics g(painter, w, h);
+    for (const LabelCase& c : kLabels) {
+        g.TextFont = c.family;
+        g.TextSize = c.size;
+        g.Bold = c.bold;
+        g.Italic = c.italic;
+        g.ForeColor = RGB(40, 60, 200);
+        if (!direct) {
+            g.DrawString(c.text, c.x, c.y);
+            continue;
+        }
+        painter.setFont(ControlFont(c.family, c.size, c.bold, c.italic));
+        painter.setPen(QColor(40, 60, 200));
+        painter.drawText(QPointF(c.x, c.y), QString::fromUtf8(c.text));
+    }
+}
+
+class LabelWidget : public QWidget {
+public:
+    LabelWidget(QWidget* parent, bool direct) : QWidget(parent), direct_(direct) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        DrawLabels(painter, width(), height(), direct_);
+    }
+
+private:
+    bool direct_;
+};
+
+TEST(QtGraphics, KeptLabelsDrawAsQtDrawsText) {
+    auto picture = [](bool direct) {
+        QImage image(260, 170, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        DrawLabels(painter, image.width(), image.height(), direct);
+        return image;
+    };
+    const QImage direct = picture(true);
+    EXPECT_NE(Ink(direct), QRect());
+    EXPECT_TRUE(picture(false) == direct);
+    EXPECT_TRUE(picture(false) == direct);  // again, from the kept glyphs
+
+    auto widget = [](bool direct) {
+        QWidget outer;
+        outer.resize(300, 200);
+        outer.setStyleSheet("background: white");
+        LabelWidget inner(&outer, direct);
+        inner.setGeometry(17, 23, 260, 170);
+        return outer.grab().toImage();
+    };
+    EXPECT_TRUE(widget(false) == widget(true));
 }
 
 TEST(QtGraphics, TextSizeIsInPixelsAndWidthFollowsIt) {

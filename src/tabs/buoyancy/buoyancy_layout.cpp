@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/format.h"
 
@@ -113,8 +114,22 @@ std::vector<AltitudeLine> AltitudeLines(const Atmosphere& atm, const Frame& f, l
 std::string AltitudeLabel(int z) { return Format(z, "##") + " km"; }
 
 std::vector<double> LevelYs(const Atmosphere::Column& P, const Frame& f) {
+    // A slider step moves the parcel, not the levels: the same one or two
+    // columns come back at every repaint, and their thousand logarithms are kept.
+    struct Kept {
+        Atmosphere::Column P;
+        double scale[4];
+        std::vector<double> ys;
+    };
+    static std::vector<Kept> kept;
+    const double scale[4] = {f.cLog10, f.logTop, f.yScale, f.plotTop};
+    for (const Kept& k : kept)
+        if (std::memcmp(k.scale, scale, sizeof scale) == 0 && std::memcmp(k.P.data(), P.data(), sizeof P) == 0)
+            return k.ys;
     std::vector<double> ys(P.size());
     for (size_t k = 0; k < P.size(); ++k) ys[k] = f.pressureY(P[k]);
+    if (kept.size() >= 4) kept.erase(kept.begin());
+    kept.push_back(Kept{P, {scale[0], scale[1], scale[2], scale[3]}, ys});
     return ys;
 }
 
