@@ -23,10 +23,12 @@
 #include "app/tamrel.h"
 #include "app/tamrelo.h"
 #include "platform/services.h"
+#include "support/resident_memory.h"
 
 namespace {
 
 using namespace ostrevan;
+using testing::ResidentMegabytes;
 using Clock = std::chrono::steady_clock;
 
 // No modal message box may stop a benchmark.
@@ -65,21 +67,6 @@ double MillisecondsSinceProcessStart() {
     uptime >> up;
     const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
     return (up - std::stod(field) / ticks) * 1000.0;
-}
-
-// Resident memory of this process in megabytes, from /proc.
-double ResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            double kb = 0;
-            status >> kb;
-            return kb / 1024.0;
-        }
-        status.ignore(1 << 12, '\n');
-    }
-    return 0;
 }
 
 void ShowPage(Tamrel& w, int page, const Size& size) {

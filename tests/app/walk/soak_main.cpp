@@ -7,31 +7,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <string>
 #include <iostream>
+#include <string>
 
 #include "app/big_ideas_window.h"
 #include "app/tamrel.h"
+#include "support/resident_memory.h"
 #include "walk/random_walk.h"
 
-namespace {
-
-// Resident memory of this process in megabytes, from /proc.
-double ResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            double kb = 0;
-            status >> kb;
-            return kb / 1024.0;
-        }
-        status.ignore(1 << 12, '\n');
-    }
-    return 0;
-}
-
-}  // namespace
+using ostrevan::testing::ResidentMegabytes;
 
 int main(int argc, char** argv) {
     if (argc != 3) {
