@@ -49,11 +49,14 @@ public:
                 ToQString(PathWithFormatSuffix(ToStdString(path), SuffixOfFilter(dialog.selectedNameFilter())));
             // A name without a picture suffix gets the chosen format's. The dialog only
             // asked about the name as typed, so ask before that other file is replaced.
-            if (file != path && QFileInfo::exists(file) &&
-                QMessageBox::question(QApplication::activeWindow(), QStringLiteral("Save Diagram"),
-                                      QFileInfo(file).fileName() + QStringLiteral(" already exists. Replace it?")) !=
-                    QMessageBox::Yes)
-                return outcome;
+            if (file != path && QFileInfo::exists(file)) {
+                QMessageBox ask(QMessageBox::Question, QStringLiteral("Save Diagram"),
+                                QFileInfo(file).fileName() + QStringLiteral(" already exists. Replace it?"),
+                                QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+                ask.setDefaultButton(QMessageBox::No);
+                ask.setTextFormat(Qt::PlainText);  // a file name is never markup
+                if (ask.exec() != QMessageBox::Yes) return outcome;
+            }
             outcome.written = WritePicture(picture, ToStdString(file), &outcome.reason);
         } catch (const std::exception& e) {
             outcome = {false, e.what()};
