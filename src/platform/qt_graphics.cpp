@@ -340,15 +340,11 @@ void QtGraphics::DrawPolyline(const std::vector<double>& points) {
     QVector<QLineF> pieces;
     pieces.reserve(static_cast<int>(n));
     for (size_t i = 0; i + 1 < n; ++i) pieces << QLineF(px(i), py(i), px(i + 1), py(i + 1));
-    QPen pen(ToQColorA(ForeColor));
-    pen.setWidth(PenWidth);
-    pen.setCapStyle(Qt::FlatCap);
-    painter_.setPen(pen);
-    painter_.setBrush(Qt::NoBrush);
+    UseFlatStroke();
     painter_.drawLines(pieces);
-    mode_ = Mode::None;  // the next drawing sets its pen afresh
     const double d = PenWidth;
     for (size_t i = 0; i < n; ++i) FillOval(px(i) - d / 2, py(i) - d / 2, d, d);
+    lineEnd_ = QPointF(px(n - 1), py(n - 1));  // a line that goes on from here finds its disc drawn
 }
 
 void QtGraphics::DrawRect(double x, double y, double w, double h) {

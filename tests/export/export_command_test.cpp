@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/big_ideas_window.h"
+#include "app/window_fixture.h"
 #include "app/main_menu_bar.h"
 #include "app/tamrel.h"
 #include "export/fakes.h"
@@ -22,23 +22,10 @@ namespace {
 using testing::FakeExporter;
 using testing::FakeMessages;
 
-class SaveCommand : public ::testing::Test {
+class SaveCommand : public testing::WindowTest {
 protected:
-    void SetUp() override {
-        w = std::make_unique<Tamrel>();
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    }
-    void TearDown() override {
-        w.reset();
-        BigIdeasWindow::ReleaseInstance();
-    }
-    void ResizeContent(int width, int height) {
-        w->resize(width, height + (w->height() - w->Height()));
-        QCoreApplication::processEvents();
-    }
     Color Background() const {
-        const QColor c = w->palette().color(QPalette::Window);
+        const QColor c = window->palette().color(QPalette::Window);
         return RGB(c.red(), c.green(), c.blue());
     }
     // The page's own paint routine on a fresh 800 x 700 picture of the page's background.
@@ -46,16 +33,15 @@ protected:
         QImage picture = exporting::NewExportPicture(800, 700, Background());
         QPainter painter(&picture);
         QtGraphics g(painter, 800, 700);
-        testing::PaintPage(*w, page, g);
+        testing::PaintPage(*window, page, g);
         return picture;
     }
     std::vector<int> Refreshes() const {
         std::vector<int> counts;
-        for (int p = 0; p < 8; ++p) counts.push_back(w->PageCanvas(p)->RefreshCount());
+        for (int p = 0; p < 8; ++p) counts.push_back(window->PageCanvas(p)->RefreshCount());
         return counts;
     }
 
-    std::unique_ptr<Tamrel> w;
     FakeExporter exporter;
     FakeMessages messages;
 };
@@ -63,9 +49,9 @@ protected:
 TEST_F(SaveCommand, OverviewAndAboutRefuseWithoutADialog) {
     for (int page : {kOverviewPage, kAboutPage}) {
         SCOPED_TRACE(testing::PageName(page));
-        w->NavigationTabPanel()->SetValue(page);
+        window->NavigationTabPanel()->SetValue(page);
         messages.shown.clear();
-        EXPECT_FALSE(w->_FileSaveDiagram_Action());
+        EXPECT_FALSE(window->_FileSaveDiagram_Action());
         EXPECT_TRUE(exporter.pictures.empty());
         EXPECT_EQ(messages.shown, std::vector<std::string>{"Picture can't be saved from this tab panel."});
     }
@@ -81,9 +67,9 @@ class SaveEachPage : public SaveCommand, public ::testing::WithParamInterface<in
 
 TEST_P(SaveEachPage, ThePagesOwnDiagramAt800By700WhateverTheCanvasSize) {
     const int page = GetParam();
-    w->NavigationTabPanel()->SetValue(page);
+    window->NavigationTabPanel()->SetValue(page);
     const QImage expected = Expected(page);
-    ASSERT_FALSE(testing::DrawsNothing(*w, page)) << testing::PageName(page) << " draws nothing";
+    ASSERT_FALSE(testing::DrawsNothing(*window, page)) << testing::PageName(page) << " draws nothing";
     EXPECT_FALSE(expected == exporting::NewExportPicture(800, 700, Background())) << "bare background";
     for (const auto& [width, height] : {std::pair{1024, 700}, std::pair{1024, 756}, std::pair{1400, 950}}) {
         SCOPED_TRACE(::testing::Message() << width << " x " << height);
@@ -91,7 +77,7 @@ TEST_P(SaveEachPage, ThePagesOwnDiagramAt800By700WhateverTheCanvasSize) {
         exporter.pictures.clear();
         messages.shown.clear();
         const std::vector<int> before = Refreshes();
-        EXPECT_TRUE(w->_FileSaveDiagram_Action());
+        EXPECT_TRUE(window->_FileSaveDiagram_Action());
         ASSERT_EQ(exporter.pictures.size(), 1u);
         EXPECT_EQ(exporter.pictures[0].size(), QSize(800, 700));
         EXPECT_TRUE(exporter.pictures[0] == expected) << "not the page's own diagram at 800 x 700";
@@ -117,29 +103,29 @@ TEST_F(SaveCommand, TheMessageFollowsTheExportOutcome) {
         {"writer failure", {false, "The format \"tga\" is not known; save as PNG, BMP or JPEG."},
          "Picture was not saved\r\rThe format \"tga\" is not known; save as PNG, BMP or JPEG."},
     };
-    w->NavigationTabPanel()->SetValue(kIdealGasLawPage);
+    window->NavigationTabPanel()->SetValue(kIdealGasLawPage);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         exporter.outcome = c.outcome;
         messages.shown.clear();
-        EXPECT_TRUE(w->_FileSaveDiagram_Action());
+        EXPECT_TRUE(window->_FileSaveDiagram_Action());
         EXPECT_EQ(messages.shown, std::vector<std::string>{c.message});
     }
     // An export that throws ends in the message too, and the window lives on.
     exporter.onExport = [](const QImage&) -> ExportOutcome { throw std::runtime_error("device lost"); };
     messages.shown.clear();
-    EXPECT_TRUE(w->_FileSaveDiagram_Action());
+    EXPECT_TRUE(window->_FileSaveDiagram_Action());
     EXPECT_EQ(messages.shown,
               std::vector<std::string>{"Picture was not saved\r\rThe picture could not be written: device lost"});
 }
 
 TEST_F(SaveCommand, TwoSavesInARowShowTheSettingsOfTheirMoment) {
-    w->NavigationTabPanel()->SetValue(kVerticalAtmospherePage);
-    EXPECT_TRUE(w->_FileSaveDiagram_Action());
-    w->GridCheckBoxA()->SetValue(!w->GridCheckBoxA()->Value());
-    w->Variable2PopupMenuA()->SetListIndex(6);
-    w->_FileToogleBackgroundColor_Action();
-    EXPECT_TRUE(w->_FileSaveDiagram_Action());
+    window->NavigationTabPanel()->SetValue(kVerticalAtmospherePage);
+    EXPECT_TRUE(window->_FileSaveDiagram_Action());
+    window->GridCheckBoxA()->SetValue(!window->GridCheckBoxA()->Value());
+    window->Variable2PopupMenuA()->SetListIndex(6);
+    window->_FileToogleBackgroundColor_Action();
+    EXPECT_TRUE(window->_FileSaveDiagram_Action());
     ASSERT_EQ(exporter.pictures.size(), 2u);
     EXPECT_FALSE(exporter.pictures[0] == exporter.pictures[1]);
     EXPECT_TRUE(exporter.pictures[1] == Expected(kVerticalAtmospherePage));
@@ -161,16 +147,16 @@ class SaveLeavesFields : public SaveCommand, public ::testing::WithParamInterfac
 
 TEST_P(SaveLeavesFields, OfAn800By700Layout) {
     const FieldRow row = GetParam();
-    w->NavigationTabPanel()->SetValue(row.page);
-    ASSERT_FALSE(testing::DrawsNothing(*w, row.page)) << testing::PageName(row.page) << " draws nothing";
+    window->NavigationTabPanel()->SetValue(row.page);
+    ASSERT_FALSE(testing::DrawsNothing(*window, row.page)) << testing::PageName(row.page) << " draws nothing";
     ResizeContent(1300, 900);
-    Canvas* canvas = w->PageCanvas(row.page);
+    Canvas* canvas = window->PageCanvas(row.page);
     canvas->grab();  // one paint on screen, at the canvas's own size
-    EXPECT_NE(w->centerX, row.centerX) << "the canvas should not be 800 wide here";
-    EXPECT_TRUE(w->_FileSaveDiagram_Action());
-    EXPECT_DOUBLE_EQ(w->centerX, row.centerX);
+    EXPECT_NE(window->centerX, row.centerX) << "the canvas should not be 800 wide here";
+    EXPECT_TRUE(window->_FileSaveDiagram_Action());
+    EXPECT_DOUBLE_EQ(window->centerX, row.centerX);
     if (row.checkCenterY) {
-        EXPECT_DOUBLE_EQ(w->centerY, row.centerY);
+        EXPECT_DOUBLE_EQ(window->centerY, row.centerY);
     }
 }
 

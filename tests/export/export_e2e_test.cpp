@@ -17,7 +17,7 @@
 
 #include <memory>
 
-#include "app/big_ideas_window.h"
+#include "app/window_fixture.h"
 #include "app/main_menu_bar.h"
 #include "app/tamrel.h"
 #include "export/fakes.h"
@@ -81,30 +81,23 @@ private:
     QTimer timer_;
 };
 
-class SaveEndToEnd : public ::testing::Test {
+class SaveEndToEnd : public testing::WindowTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        w = std::make_unique<Tamrel>();
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    }
-    void TearDown() override {
-        w.reset();
-        BigIdeasWindow::ReleaseInstance();
+        WindowTest::SetUp();
     }
     void SaveFromMenu() { MainMenuBar::Instance().Item("FileSaveDiagram")->trigger(); }
 
     QTemporaryDir folder;
-    std::unique_ptr<Tamrel> w;
 };
 
 class SaveEachPageEndToEnd : public SaveEndToEnd, public ::testing::WithParamInterface<int> {};
 
 TEST_P(SaveEachPageEndToEnd, SavesAPictureThatReadsBack) {
     const int page = GetParam();
-    w->NavigationTabPanel()->SetValue(page);
-    ASSERT_FALSE(testing::DrawsNothing(*w, page)) << testing::PageName(page) << " draws nothing";
+    window->NavigationTabPanel()->SetValue(page);
+    ASSERT_FALSE(testing::DrawsNothing(*window, page)) << testing::PageName(page) << " draws nothing";
     const QString path = folder.filePath(QString::fromLatin1(testing::PageName(page)) + ".png");
     Person person(path);
     SaveFromMenu();
@@ -126,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, SaveEachPageEndToEnd, ::testing::Range(1, 7),
                          });
 
 TEST_F(SaveEndToEnd, AFileNameWithoutSuffixTakesTheChosenFormat) {
-    w->NavigationTabPanel()->SetValue(kIdealGasLawPage);
+    window->NavigationTabPanel()->SetValue(kIdealGasLawPage);
     Person person(folder.filePath("diagram"), "BMP image (*.bmp)");
     SaveFromMenu();
     EXPECT_EQ(person.messages, QStringList{"Picture was saved"});
@@ -143,7 +136,7 @@ TEST_F(SaveEndToEnd, AnExistingFileIsReplacedOnlyWhenThePersonSaysSo) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("kept");
     }
-    w->NavigationTabPanel()->SetValue(kIdealGasLawPage);
+    window->NavigationTabPanel()->SetValue(kIdealGasLawPage);
     Person person(folder.filePath("diagram"), "PNG image (*.png)");
     SaveFromMenu();
     ASSERT_EQ(person.messages.size(), 2);
@@ -159,7 +152,7 @@ TEST_F(SaveEndToEnd, AFolderThatCannotBeWrittenSaysWhyAndLeavesNoFile) {
         QFile blocker(folder.filePath("blocker"));
         ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     }
-    w->NavigationTabPanel()->SetValue(kVerticalAtmospherePage);
+    window->NavigationTabPanel()->SetValue(kVerticalAtmospherePage);
     const QString path = folder.filePath("blocker/diagram.png");
     Person person(path);
     SaveFromMenu();
@@ -172,7 +165,7 @@ TEST_F(SaveEndToEnd, AFolderThatCannotBeWrittenSaysWhyAndLeavesNoFile) {
 }
 
 TEST_F(SaveEndToEnd, ACancelledDialogSaysOnlyNotSaved) {
-    w->NavigationTabPanel()->SetValue(kIdealGasLawPage);
+    window->NavigationTabPanel()->SetValue(kIdealGasLawPage);
     Person person({});
     SaveFromMenu();
     EXPECT_EQ(person.dialogs, 1);

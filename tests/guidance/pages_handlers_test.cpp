@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/big_ideas_window.h"
+#include "app/window_fixture.h"
 #include "app/tamrel.h"
 #include "guidance/pages_about.h"
 #include "support/recording_graphics.h"
@@ -14,39 +14,29 @@ namespace {
 
 using testing::RecordingGraphics;
 
-class PagesWindow : public ::testing::Test {
+class PagesWindow : public testing::WindowTest {
 protected:
-    void SetUp() override {
-        w = std::make_unique<Tamrel>();
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    }
-    void TearDown() override {
-        w.reset();
-        BigIdeasWindow::ReleaseInstance();
-    }
     // The colour the canvas shows at (x, y) as the window paints it.
     static QColor Shown(QWidget* canvas, int x, int y) { return canvas->grab().toImage().pixelColor(x, y); }
 
-    std::unique_ptr<Tamrel> w;
 };
 
 TEST_F(PagesWindow, OverviewPaintEmptiesTheLabelOnlyWhenItDrawsText) {
-    Label* label = w->OverviewLabel();
-    Canvas* canvas = w->IntroductionCanvas();
+    Label* label = window->OverviewLabel();
+    Canvas* canvas = window->IntroductionCanvas();
     const int refreshes = canvas->RefreshCount();
     label->SetText("left over");
-    w->IntroductionPopupMenu()->SetListIndex(2);
+    window->IntroductionPopupMenu()->SetListIndex(2);
     EXPECT_EQ(canvas->RefreshCount(), refreshes + 1);  // the Change handler asks for a repaint
     RecordingGraphics hidden(canvas->width(), canvas->height());
-    w->IntroductionCanvas_Paint(hidden);
+    window->IntroductionCanvas_Paint(hidden);
     EXPECT_TRUE(hidden.All("DrawString").empty());
     EXPECT_EQ(label->Text(), "left over");
 
-    w->IntroductionPopupMenu()->SetListIndex(0);
+    window->IntroductionPopupMenu()->SetListIndex(0);
     EXPECT_EQ(canvas->RefreshCount(), refreshes + 2);
     RecordingGraphics shown(canvas->width(), canvas->height());
-    w->IntroductionCanvas_Paint(shown);
+    window->IntroductionCanvas_Paint(shown);
     EXPECT_EQ(shown.All("DrawString").size(), 17u);
     EXPECT_EQ(label->Text(), "");
 }
@@ -58,36 +48,36 @@ TEST_F(PagesWindow, PagesFollowTheWindowSizeAndBackground) {
     };
     for (const Case& c : {Case{1024, 756, false}, Case{1024, 700, true}, Case{1225, 801, false}}) {
         SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height);
-        w->resize(c.width, c.height + (w->height() - w->Height()));
+        window->resize(c.width, c.height + (window->height() - window->Height()));
         QCoreApplication::processEvents();
-        w->style.WhiteBackground = c.white;
+        window->style.WhiteBackground = c.white;
         // Both canvases keep 20 pixels left and the design distances right and below.
-        Canvas* overview = w->IntroductionCanvas();
-        Canvas* about = w->AboutCanvas();
+        Canvas* overview = window->IntroductionCanvas();
+        Canvas* about = window->AboutCanvas();
         EXPECT_EQ(overview->width(), c.width - 44);
         EXPECT_EQ(about->height(), c.height - 66);
 
         RecordingGraphics o(overview->width(), overview->height());
-        w->IntroductionCanvas_Paint(o);
+        window->IntroductionCanvas_Paint(o);
         const std::vector<testing::DrawOp> title = o.All("DrawString");
         ASSERT_FALSE(title.empty());
         EXPECT_DOUBLE_EQ(title.front().nums[0], overview->width() / 2.0 - 470);
         EXPECT_DOUBLE_EQ(title.front().nums[1], overview->height() / 20.0);
         EXPECT_EQ(o.All("FillRect").size(), c.white ? 1u : 0u);
 
-        w->NavigationTabPanel()->SetValue(kAboutPage);
+        window->NavigationTabPanel()->SetValue(kAboutPage);
         QCoreApplication::processEvents();
         const QColor corner = Shown(about, 2, 2);
         EXPECT_EQ(corner, c.white ? QColor(255, 255, 255) : QColor(245, 245, 200));
-        w->NavigationTabPanel()->SetValue(kOverviewPage);
+        window->NavigationTabPanel()->SetValue(kOverviewPage);
     }
 }
 
 TEST_F(PagesWindow, AboutDrawsTheLogoThatTheAccessorGives) {
-    ASSERT_FALSE(w->Quillmosssmall().isNull()) << "the logo is delivered with the program";
-    Canvas* about = w->AboutCanvas();
+    ASSERT_FALSE(window->Quillmosssmall().isNull()) << "the logo is delivered with the program";
+    Canvas* about = window->AboutCanvas();
     RecordingGraphics g(about->width(), about->height());
-    w->AboutCanvas_Paint(g);
+    window->AboutCanvas_Paint(g);
     const auto pictures = g.All("DrawPicture");
     ASSERT_EQ(pictures.size(), 1u);
     EXPECT_EQ(pictures[0].text, pages::kLogoPicture);
@@ -95,7 +85,7 @@ TEST_F(PagesWindow, AboutDrawsTheLogoThatTheAccessorGives) {
     EXPECT_EQ(pictures[0].nums, (std::vector<double>{l.logo.left, l.logo.top, 150, 50}));
 
     // On screen the logo covers its box: its pixels are not the page's background there.
-    w->NavigationTabPanel()->SetValue(kAboutPage);
+    window->NavigationTabPanel()->SetValue(kAboutPage);
     QCoreApplication::processEvents();
     const QImage shown = about->grab().toImage();
     int differing = 0;
