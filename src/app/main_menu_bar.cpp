@@ -40,9 +40,11 @@ QAction* MainMenuBar::Item(const std::string& name) const {
 QAction* MainMenuBar::Append(const char* menuName, const char* name, const QString& text, const char* shortcut) {
     // The menu is looked up again by its name for every item.
     auto* menu = findChild<QMenu*>(QString::fromLatin1(menuName));
-    auto* action = new QAction(text, menu);
+    // "-" makes a separator and nothing else: the text would show beside the line.
+    const bool separator = text == QStringLiteral("-");
+    auto* action = new QAction(separator ? QString() : text, menu);
     action->setObjectName(QString::fromLatin1(name));
-    if (text == QStringLiteral("-")) action->setSeparator(true);
+    action->setSeparator(separator);
     if (shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
     menu->addAction(action);
     return action;

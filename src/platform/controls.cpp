@@ -1,8 +1,17 @@
 #include "platform/controls.h"
 
+#include <QApplication>
+#include <QPainter>
 #include <QPalette>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOptionSlider>
+#include <QStylePainter>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+
+#include "platform/slider_geometry.h"
 
 namespace ostrevan {
 
@@ -29,7 +38,130 @@ QFont ControlFont(const std::string& family, double pixelSize, bool bold, bool i
     return font;
 }
 
-ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
+namespace {
+
+QRect ToQRect(const SliderSpan& span, const QRect& bar) {
+    return QRect(bar.left() + span.left, bar.top(), span.width, bar.height());
+}
+
+SliderParts PartsOf(const QStyleOptionSlider& bar) {
+    return SliderGeometry(bar.rect.width(), bar.rect.height(), bar.minimum, bar.maximum, bar.sliderPosition);
+}
+
+// Narrow arrows and a small dark thumb on a light track: the thumb is easy to
+// see and to catch, and one pixel of drag is a small step.
+class SliderProxyStyle : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || !bar || bar->orientation != Qt::Horizontal)
+            return QProxyStyle::subControlRect(control, option, part, widget);
+        const SliderParts p = PartsOf(*bar);
+        switch (part) {
+            case SC_ScrollBarSubLine: return ToQRect(p.decrease, bar->rect);
+            case SC_ScrollBarAddLine: return ToQRect(p.increase, bar->rect);
+            case SC_ScrollBarGroove: return ToQRect(p.track, bar->rect);
+            case SC_ScrollBarSlider: return ToQRect(p.thumb, bar->rect);
+            case SC_ScrollBarSubPage:
+                return ToQRect({p.track.left, p.thumb.left - p.track.left}, bar->rect);
+            case SC_ScrollBarAddPage:
+                return ToQRect({p.thumb.Right(), p.track.Right() - p.thumb.Right()}, bar->rect);
+            default: return QRect();
+        }
+    }
+
+    SubControl hitTestComplexControl(ComplexControl control, const QStyleOptionComplex* option, const QPoint& pos,
+                                     const QWidget* widget) const override {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || !bar || bar->orientation != Qt::Horizontal)
+            return QProxyStyle::hitTestComplexControl(control, option, pos, widget);
+        for (SubControl part : {SC_ScrollBarSlider, SC_ScrollBarSubLine, SC_ScrollBarAddLine, SC_ScrollBarSubPage,
+                                SC_ScrollBarAddPage})
+            if (subControlRect(control, option, part, widget).contains(pos)) return part;
+        return SC_None;
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        // A click on the track is one page step, never a jump to the pointer.
+        if (hint == SH_ScrollBar_LeftClickAbsolutePosition || hint == SH_ScrollBar_Transient) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || !bar || bar->orientation != Qt::Horizontal) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        const SliderParts p = PartsOf(*bar);
+        const QRect r = bar->rect;
+        const bool enabled = bar->state & State_Enabled;
+        const auto pressed = [&](SubControl part) {
+            return (bar->state & State_Sunken) && (bar->activeSubControls & part);
+        };
+        const QColor edge(150, 150, 150);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+
+        painter->setPen(edge);
+        painter->setBrush(QColor(228, 228, 228));
+        painter->drawRect(ToQRect(p.track, r).adjusted(0, 0, -1, -1));
+
+        const QColor arrowInk = enabled ? QColor(50, 50, 50) : QColor(160, 160, 160);
+        for (const auto& [span, part, pointsLeft] :
+             {std::make_tuple(p.decrease, SC_ScrollBarSubLine, true), std::make_tuple(p.increase, SC_ScrollBarAddLine, false)}) {
+            const QRect a = ToQRect(span, r);
+            painter->setPen(edge);
+            painter->setBrush(pressed(part) ? QColor(200, 200, 200) : QColor(246, 246, 246));
+            painter->drawRect(a.adjusted(0, 0, -1, -1));
+            // A small solid triangle pointing outward.
+            const double cx = a.left() + a.width() / 2.0, cy = a.top() + a.height() / 2.0;
+            const double half = std::max(2.0, std::min(a.width(), a.height()) * 0.3);
+            const double dir = pointsLeft ? -1.0 : 1.0;
+            const QPointF tri[3] = {{cx + dir * half * 0.8, cy}, {cx - dir * half * 0.6, cy - half},
+                                    {cx - dir * half * 0.6, cy + half}};
+            painter->setRenderHint(QPainter::Antialiasing, true);
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(arrowInk);
+            painter->drawPolygon(tri, 3);
+            painter->setRenderHint(QPainter::Antialiasing, false);
+        }
+
+        QColor thumb = enabled ? QColor(55, 85, 135) : QColor(170, 170, 170);
+        if (pressed(SC_ScrollBarSlider)) thumb = thumb.darker(130);
+        painter->setPen(thumb.darker(140));
+        painter->setBrush(thumb);
+        painter->drawRect(ToQRect(p.thumb, r).adjusted(0, 0, -1, -1));
+
+        if (bar->state & State_HasFocus) {
+            painter->setPen(bar->palette.color(QPalette::Highlight));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(r.adjusted(0, 0, -1, -1));
+        }
+        painter->restore();
+    }
+};
+
+}  // namespace
+
+QStyle* SliderStyle() {
+    // One style for all sliders, owned by the application.
+    static QPointer<SliderProxyStyle> style;
+    if (!style) {
+        style = new SliderProxyStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+
+ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
+    // A scroll bar reverses the arrow keys; a slider follows them.
+    setInvertedControls(false);
+    setStyle(SliderStyle());
+}
 
 void ScrollBar::OnValueChanged(std::function<void()> handler) {
     // QAbstractSlider emits only for a real change and bounds every value it is given.
@@ -48,6 +180,29 @@ void PopupMenu::OnChange(std::function<void()> handler) {
             [h = std::move(handler)](int) { h(); });
 }
 
+void PopupMenu::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QString caption = option.currentText;
+    option.currentText.clear();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    if (caption.isEmpty()) return;
+
+    // Centre the caption's ink, from the top of the capitals to the bottom of
+    // the descenders, in the frame: a box as tall as the font would cut them.
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    const QFontMetrics metrics(font());
+    const int ink = metrics.capHeight() + metrics.descent();
+    const int baseline = (height() - ink + 1) / 2 + metrics.capHeight();
+    const QRect clip(field.left(), 1, field.width(), height() - 2);
+    painter.setClipRect(clip);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    const int inset = 2;
+    painter.drawText(QPoint(clip.left() + inset, baseline),
+                     metrics.elidedText(caption, Qt::ElideRight, clip.width() - 2 * inset));
+}
+
 CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {}
 
 void CheckBox::OnAction(std::function<void()> handler) {
@@ -63,8 +218,14 @@ void Label::SetTextColor(const Color& color) {
     setPalette(p);
 }
 
+void Label::SetText(const std::string& text) {
+    setText(ToQString(text));
+    setAutoFillBackground(opaque_ && !text.empty());
+}
+
 void Label::SetOpaque(bool opaque, const Color& background) {
-    setAutoFillBackground(opaque);
+    opaque_ = opaque;
+    setAutoFillBackground(opaque && !text().isEmpty());
     if (opaque) {
         QPalette p = palette();
         p.setColor(QPalette::Window, ToQColor(background));

@@ -5,6 +5,12 @@
 //    taken as that end.
 //  - PopupMenu: Change runs when the selected index changes, also by the program.
 //  - CheckBox: Action runs when the box's value changes, also by SetValue.
+//  - Every key moves a ScrollBar the way it points (Right, Up and Page Up
+//    toward the maximum), and its thumb is small, so that it travels most of
+//    the bar's width.
+//  - A PopupMenu shows its caption whole, descenders included, in a frame
+//    barely taller than the font.
+//  - A Label with no text paints nothing, not even an opaque background.
 // Bind handlers only after the design values are set, so that creating a control
 // runs none of them.
 #pragma once
@@ -44,6 +50,10 @@ public:
     void OnValueChanged(std::function<void()> handler);
 };
 
+// The drawing and hit areas of the program's sliders; the window's other scroll
+// bars keep the framework's look.
+QStyle* SliderStyle();
+
 class PopupMenu : public QComboBox {
 public:
     explicit PopupMenu(QWidget* parent = nullptr);
@@ -55,6 +65,9 @@ public:
     std::string List(int index) const { return ToStdString(itemText(index)); }
 
     void OnChange(std::function<void()> handler);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class CheckBox : public QCheckBox {
@@ -74,10 +87,14 @@ public:
     explicit Label(QWidget* parent = nullptr);
 
     std::string Text() const { return ToStdString(text()); }
-    void SetText(const std::string& text) { setText(ToQString(text)); }
+    void SetText(const std::string& text);
     void SetTextColor(const Color& color);
-    // An opaque label paints the given background behind its text.
+    // An opaque label paints the given background behind its text, and nothing
+    // while it has no text.
     void SetOpaque(bool opaque, const Color& background);
+
+private:
+    bool opaque_ = false;
 };
 
 }  // namespace ostrevan

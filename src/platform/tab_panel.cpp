@@ -1,6 +1,8 @@
 #include "platform/tab_panel.h"
 
+#include <QHelpEvent>
 #include <QResizeEvent>
+#include <QToolTip>
 
 #include "platform/controls.h"
 
@@ -12,6 +14,7 @@ TabPanel::TabPanel(const std::vector<std::string>& captions, QWidget* parent) : 
         page->setObjectName(QStringLiteral("page%1").arg(i));
         page->setGeometry(rect());
         page->setVisible(i == 0);
+        page->installEventFilter(this);
         pages_.push_back(page);
     }
     bar_ = new QTabBar(this);
@@ -37,6 +40,21 @@ void TabPanel::ShowPage(int page) {
     if (QWidget* p = Page(page)) p->setVisible(true);
     for (int i = 0; i < static_cast<int>(pages_.size()); ++i)
         if (i != page) pages_[static_cast<size_t>(i)]->setVisible(false);
+}
+
+bool TabPanel::eventFilter(QObject* watched, QEvent* event) {
+    // A control without a help tag of its own shows none: Qt would otherwise hand
+    // the tooltip on to the panel, whose tag belongs only to its bare surface.
+    if (event->type() == QEvent::ToolTip) {
+        auto* page = qobject_cast<QWidget*>(watched);
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (page && page->childAt(help->pos())) {
+            QToolTip::hideText();
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TabPanel::resizeEvent(QResizeEvent* event) {

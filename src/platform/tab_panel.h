@@ -1,6 +1,8 @@
 // The tab panel: a row of tabs over pages that all lie at the panel's origin, so
 // a control placed on a page stands in window coordinates. Only the selected
 // page's controls show; a control hidden on its own stays hidden on its page.
+// The panel's help tag shows over its tabs and its bare pages, never over a
+// control that has none of its own.
 #pragma once
 
 #include <QTabBar>
@@ -30,6 +32,7 @@ public:
     void OnResize(std::function<void(int, int)> handler) { resize_ = std::move(handler); }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

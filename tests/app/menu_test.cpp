@@ -23,12 +23,12 @@ TEST_F(WindowTest, MenusHoldTheirItemsInOrderWithTheirShortcuts) {
                                         {"FileSaveDiagram", "Save Diagram", "Ctrl+S", false},
                                         {"FileQuit", "E&xit", "", false}};
     const std::vector<ItemCase> edit = {{"EditUndo", "&Undo", "Ctrl+Z", false},
-                                        {"EditSeparator1", "-", "", true},
+                                        {"EditSeparator1", "", "", true},
                                         {"EditCut", "Cu&t", "Ctrl+X", false},
                                         {"EditCopy", "&Copy", "Ctrl+C", false},
                                         {"EditPaste", "&Paste", "Ctrl+V", false},
                                         {"EditClear", "&Delete", "", false},
-                                        {"EditSeparator2", "-", "", true},
+                                        {"EditSeparator2", "", "", true},
                                         {"EditSelmectAll", "Select &All", "Ctrl+A", false}};
     const auto menus = bar.actions();
     ASSERT_EQ(menus.size(), 2);

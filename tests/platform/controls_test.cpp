@@ -9,9 +9,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QImageReader>
 #include <QMouseEvent>
+#include <QStyleOptionSlider>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextEdit>
+#include <QToolTip>
+#include <optional>
+
+#include "platform/slider_geometry.h"
 
 namespace ostrevan {
 namespace {
@@ -71,6 +79,154 @@ TEST(ScrollBar, HandlerMayMoveItsPartnerWhoseHandlerRunsAtOnce) {
     t.SetValue(300);
     EXPECT_EQ(td.Value(), 300);
     EXPECT_EQ(log, (std::vector<std::string>{"T", "Td"}));
+}
+
+TEST(ScrollBar, EveryKeyMovesTheValueTheWayItPoints) {
+    struct Case {
+        Qt::Key key;
+        int expected;
+    };
+    // From 300 in 0..600, line step 1, page step 10.
+    for (const Case& c : {Case{Qt::Key_Right, 301}, Case{Qt::Key_Up, 301}, Case{Qt::Key_PageUp, 310},
+                          Case{Qt::Key_Left, 299}, Case{Qt::Key_Down, 299}, Case{Qt::Key_PageDown, 290},
+                          Case{Qt::Key_Home, 0}, Case{Qt::Key_End, 600}}) {
+        CountedSlider s(0, 600, 300);
+        s.slider.setSingleStep(1);
+        s.slider.setPageStep(10);
+        QTest::keyClick(&s.slider, c.key);
+        EXPECT_EQ(s.slider.Value(), c.expected) << c.key;
+        EXPECT_EQ(s.runs, 1) << c.key;
+    }
+}
+
+TEST(SliderGeometry, ThumbTravelsAtLeastHalfTheWidthAndSpansTheTrack) {
+    for (int width : {60, 65, 70, 75, 80, 85, 90, 120}) {
+        const SliderParts lowest = SliderGeometry(width, 16, 200, 1013, 200);
+        const SliderParts highest = SliderGeometry(width, 16, 200, 1013, 1013);
+        EXPECT_GE(lowest.Travel() * 2, width) << width;
+        EXPECT_EQ(lowest.thumb.left, lowest.track.left) << width;
+        EXPECT_EQ(highest.thumb.Right(), highest.track.Right()) << width;
+        EXPECT_EQ(lowest.decrease.Right(), lowest.track.left) << width;
+        EXPECT_EQ(lowest.track.Right(), lowest.increase.left) << width;
+        EXPECT_EQ(lowest.increase.Right(), width) << width;
+        EXPECT_GE(lowest.thumb.width, 6) << width;
+    }
+    // Degenerate bars and ranges keep every part inside the bar.
+    for (const SliderParts& p : {SliderGeometry(0, 16, 0, 10, 5), SliderGeometry(10, 16, 0, 10, 5),
+                                 SliderGeometry(60, 16, 5, 5, 5), SliderGeometry(60, 16, 10, 0, 99)}) {
+        EXPECT_GE(p.thumb.width, 0);
+        EXPECT_GE(p.thumb.left, p.track.left);
+        EXPECT_LE(p.thumb.Right(), p.track.Right());
+    }
+}
+
+// Sends a press, an optional move and a release at window-free positions.
+void Click(QWidget& w, QPoint at, std::optional<QPoint> dragTo = std::nullopt) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, w.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&w, &press);
+    const QPoint end = dragTo.value_or(at);
+    if (dragTo) {
+        QMouseEvent move(QEvent::MouseMove, end, w.mapToGlobal(end), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&w, &move);
+    }
+    QMouseEvent release(QEvent::MouseButtonRelease, end, w.mapToGlobal(end), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(&w, &release);
+}
+
+TEST(ScrollBar, ArrowsStepALineTheTrackAPageAndTheThumbDragsEndToEnd) {
+    // The narrowest slider of the window: 60 pixels for -50.0 to 50.0 ºC.
+    CountedSlider s(-200, 500, 150);
+    s.slider.setSingleStep(1);
+    s.slider.setPageStep(10);
+    s.slider.setGeometry(0, 0, 60, 16);
+    const SliderParts parts = SliderGeometry(60, 16, -200, 500, 150);
+    const int mid = 8;
+    Click(s.slider, {parts.increase.left + parts.increase.width / 2, mid});
+    EXPECT_EQ(s.slider.Value(), 151);
+    Click(s.slider, {parts.decrease.left + parts.decrease.width / 2, mid});
+    EXPECT_EQ(s.slider.Value(), 150);
+    Click(s.slider, {parts.track.Right() - 1, mid});
+    EXPECT_EQ(s.slider.Value(), 160);
+    Click(s.slider, {parts.track.left, mid});
+    EXPECT_EQ(s.slider.Value(), 150);
+
+    const SliderParts now = SliderGeometry(60, 16, -200, 500, 150);
+    const QPoint grip(now.thumb.left + now.thumb.width / 2, mid);
+    Click(s.slider, grip, grip + QPoint(60, 0));
+    EXPECT_EQ(s.slider.Value(), 500);
+    const SliderParts atTop = SliderGeometry(60, 16, -200, 500, 500);
+    const QPoint topGrip(atTop.thumb.left + atTop.thumb.width / 2, mid);
+    Click(s.slider, topGrip, topGrip - QPoint(atTop.Travel(), 0));
+    EXPECT_EQ(s.slider.Value(), -200);
+
+    // The style reports the same parts that the geometry gives.
+    QStyleOptionSlider option;
+    option.initFrom(&s.slider);
+    option.orientation = Qt::Horizontal;
+    option.minimum = -200;
+    option.maximum = 500;
+    option.sliderPosition = 500;
+    option.rect = QRect(0, 0, 60, 16);
+    const QRect thumb = s.slider.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider,
+                                                        &s.slider);
+    EXPECT_EQ(thumb.left(), atTop.thumb.left);
+    EXPECT_EQ(thumb.width(), atTop.thumb.width);
+}
+
+// The rows in which a popup's caption leaves ink: its picture with the caption
+// against its picture without one.
+std::pair<int, int> CaptionRows(const std::string& caption, int width) {
+    const auto render = [&](const std::string& text) {
+        PopupMenu popup;
+        popup.SetItems({text});
+        popup.setFont(ControlFont("Helvetica", 16));
+        popup.resize(width, 20);
+        return popup.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage with = render(caption), without = render("");
+    int top = -1, bottom = -1;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y)) {
+                if (top < 0) top = y;
+                bottom = y;
+            }
+    return {top, bottom};
+}
+
+TEST(PopupMenu, CaptionShowsWholeGlyphsInsideItsFrame) {
+    const QFontMetrics metrics(ControlFont("Helvetica", 16));
+    for (const char* caption : {"Challenges", "Average Global Winds", "Temperature Profiles", "Mid-Latitude Winter",
+                                "Parcel's Buoyancy Profile"}) {
+        const auto [top, bottom] = CaptionRows(caption, 400);
+        ASSERT_GE(top, 0) << caption;
+        // Inside the frame's one-pixel edges ...
+        EXPECT_GE(top, 1) << caption;
+        EXPECT_LE(bottom, 18) << caption;
+        // ... and nothing cut: the ink is as tall as the glyphs themselves.
+        const QRect ink = metrics.tightBoundingRect(QString::fromUtf8(caption));
+        EXPECT_GE(bottom - top + 1, ink.height() - 1) << caption;
+    }
+}
+
+TEST(Label, PaintsNothingWhileItHasNoText) {
+    QWidget page;
+    page.resize(200, 40);
+    page.setAutoFillBackground(true);
+    QPalette p = page.palette();
+    p.setColor(QPalette::Window, Qt::white);
+    page.setPalette(p);
+    Label label(&page);
+    label.setGeometry(0, 0, 200, 40);
+    label.SetOpaque(true, Color{255, 0, 0});
+    const auto red = [&] { return QColor(page.grab().toImage().pixel(100, 20)) == QColor(255, 0, 0); };
+    EXPECT_FALSE(red());
+    label.SetText("1013 mb");
+    EXPECT_TRUE(red());
+    label.SetText("");
+    EXPECT_FALSE(red());
 }
 
 TEST(PopupMenu, ChangeRunsForProgramChangesOfTheSelection) {
@@ -196,6 +352,40 @@ TEST(TabPanel, ShowsOnlyTheSelectedPageAndKeepsOwnHiddenControlsHidden) {
     EXPECT_EQ(size, std::make_pair(400, 250));
     EXPECT_EQ(panel.Page(1)->geometry(), QRect(0, 0, 400, 250));
     EXPECT_EQ(panel.Page(3), nullptr);
+}
+
+// The text a tooltip request at `pos` of `target` ends with, "" for none.
+std::string ToolTipAt(QWidget& target, QPoint pos) {
+    // A tip hides after a delay: wait until the last one has gone.
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+    QHelpEvent help(QEvent::ToolTip, pos, target.mapToGlobal(pos));
+    QApplication::sendEvent(&target, &help);
+    return QToolTip::isVisible() ? QToolTip::text().toStdString() : "";
+}
+
+TEST(TabPanel, HelpTagShowsOverItsSurfaceAndOwnTagsButNotOverOtherControls) {
+    TabPanel panel({"One", "Two"});
+    panel.resize(400, 300);
+    panel.setToolTip("panel tag");
+    panel.Bar()->setToolTip("panel tag");
+    auto* popup = new PopupMenu(panel.Page(0));
+    popup->setGeometry(10, 50, 100, 20);
+    auto* logo = new Canvas(panel.Page(0));
+    logo->setGeometry(10, 100, 100, 40);
+    logo->setToolTip("logo tag");
+    auto* area = new QTextEdit(panel.Page(0));
+    area->setGeometry(200, 50, 150, 150);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+
+    EXPECT_EQ(ToolTipAt(*popup, {5, 5}), "");
+    EXPECT_EQ(ToolTipAt(*area->viewport(), {5, 5}), "");
+    EXPECT_EQ(ToolTipAt(*area->verticalScrollBar(), {2, 2}), "");
+    EXPECT_EQ(ToolTipAt(*logo, {5, 5}), "logo tag");
+    EXPECT_EQ(ToolTipAt(*panel.Page(0), {300, 250}), "panel tag");
+    EXPECT_EQ(ToolTipAt(*panel.Bar(), {5, 5}), "panel tag");
+    QToolTip::hideText();
 }
 
 class RecordingMessages : public MessageService {
