@@ -1,6 +1,7 @@
 #include "platform/services.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -9,6 +10,8 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <exception>
 
 #include "platform/controls.h"
@@ -67,6 +70,24 @@ public:
     }
 };
 
+// Writes all of `bytes`; empty when done, else the system's reason. When only
+// part fits, Qt returns the short count without a reason, which comes with the
+// next write: so the rest is offered again.
+QString WriteAll(QFileDevice& out, const QByteArray& bytes) {
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        errno = 0;
+        const qint64 n = out.write(bytes.constData() + done, bytes.size() - done);
+        if (n > 0) {
+            done += n;
+            continue;
+        }
+        const int err = errno;
+        return err != 0 ? QString::fromLocal8Bit(std::strerror(err)) : out.errorString();
+    }
+    return QString();
+}
+
 MessageService* messageOverride = nullptr;
 PictureExporter* exporterOverride = nullptr;
 
@@ -100,10 +121,6 @@ bool WritePicture(const QImage& picture, const std::string& path, std::string* r
         return fail(QStringLiteral("The format \"%1\" is not known; save as PNG, BMP or JPEG.")
                         .arg(QString::fromLatin1(format)));
     if (picture.isNull()) return fail(QStringLiteral("There is no picture to write."));
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(file), out.errorString()));
-    QImageWriter writer(&out, format);
     // Formats without an alpha channel get the picture on white.
     QImage image = picture;
     if (format == "jpg" || format == "bmp") {
@@ -112,13 +129,28 @@ bool WritePicture(const QImage& picture, const std::string& path, std::string* r
         QPainter painter(&image);
         painter.drawImage(0, 0, picture);
     }
-    if (!writer.write(image)) {
-        out.cancelWriting();
+    // Encoded in memory first: an encoder writing to a refused file says only
+    // "Unknown error", while our own writes keep the system's reason.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (!writer.write(image))
         return fail(QStringLiteral("The picture could not be written as %1: %2")
                         .arg(QString::fromLatin1(format).toUpper(), writer.errorString()));
+    const QString shown = QDir::toNativeSeparators(file);
+    auto cannotWrite = [&](const QString& why) {
+        return fail(QStringLiteral("%1 cannot be written: %2").arg(shown, why));
+    };
+    // Unbuffered, so that a refusal comes with the write rather than silently at commit.
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return cannotWrite(out.errorString());
+    const QString refused = WriteAll(out, bytes);
+    if (!refused.isEmpty()) {
+        out.cancelWriting();
+        return cannotWrite(refused);
     }
-    if (!out.commit())
-        return fail(QStringLiteral("%1 could not be completed: %2").arg(QDir::toNativeSeparators(file), out.errorString()));
+    if (!out.commit()) return fail(QStringLiteral("%1 could not be completed: %2").arg(shown, out.errorString()));
     return true;
 }
 

@@ -7,6 +7,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <stdexcept>
 
 #include "export/fakes.h"
@@ -174,6 +180,85 @@ TEST_F(PictureWriter, AFailedWriteLeavesTheExistingFileAsItWas) {
     // A successful write replaces it whole.
     EXPECT_TRUE(WritePicture(picture, path, &reason));
     EXPECT_EQ(QImageReader(QString::fromStdString(path)).size(), QSize(80, 70));
+}
+
+// Lowers this process's file-size limit while it lives, the way a quota or a
+// full disk refuses a write: with an error (EFBIG) rather than the signal.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit lower = saved_;
+        lower.rlim_cur = std::min(bytes, saved_.rlim_max);
+        ignoredBefore_ = std::signal(SIGXFSZ, SIG_IGN);
+        applied_ = setrlimit(RLIMIT_FSIZE, &lower) == 0;
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, ignoredBefore_);
+    }
+    bool Applied() const { return applied_; }
+
+private:
+    rlimit saved_{};
+    void (*ignoredBefore_)(int) = SIG_DFL;
+    bool applied_ = false;
+};
+
+// Noise, so that no format packs it into a few bytes.
+QImage NoisyPicture() {
+    QImage noisy(200, 200, QImage::Format_ARGB32_Premultiplied);
+    quint32 seed = 12345;
+    for (int y = 0; y < noisy.height(); ++y)
+        for (int x = 0; x < noisy.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            noisy.setPixel(x, y, 0xff000000u | (seed >> 8));
+        }
+    return noisy;
+}
+
+// The system refuses part way (a short write, then the error) or at the first
+// byte; either way the message carries its reason and no file is half written.
+TEST_F(PictureWriter, ARefusedWriteGivesTheSystemsReasonAndKeepsWhatWasThere) {
+    struct Case {
+        const char* name;
+        rlim_t limit;
+        const char* before;  // an existing file's content, or none
+    };
+    const Case cases[] = {
+        {"partly.png", 1000, nullptr},
+        {"nothing.png", 0, nullptr},
+        {"kept.bmp", 1000, "the earlier file"},
+        {"kept.jpg", 0, "the earlier file"},
+    };
+    const QImage noisy = NoisyPicture();
+    const std::string tooLarge = std::strerror(EFBIG);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Path(c.name);
+        if (c.before) Write(path, c.before);
+        std::string reason;
+        bool written = true;
+        {
+            FileSizeLimit limit(c.limit);
+            ASSERT_TRUE(limit.Applied());
+            written = WritePicture(noisy, path, &reason);
+        }
+        EXPECT_FALSE(written);
+        EXPECT_NE(reason.find(c.name), std::string::npos) << reason;
+        EXPECT_NE(reason.find(tooLarge), std::string::npos) << reason;
+        EXPECT_EQ(reason.find("Unknown error"), std::string::npos) << reason;
+        if (c.before)
+            EXPECT_EQ(Read(path), QByteArray(c.before));
+        else
+            EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
+    }
+    // No temporary file is left behind.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"kept.bmp", "kept.jpg"}));
+
+    // Without the limit the same picture is written.
+    EXPECT_TRUE(WritePicture(noisy, Path("partly.png")));
+    EXPECT_EQ(QImageReader(QString::fromStdString(Path("partly.png"))).size(), QSize(200, 200));
 }
 
 }  // namespace
