@@ -77,6 +77,13 @@ void BigIdeasWindow::resizeEvent(QResizeEvent* event) {
     if (textArea_) PlaceControls();
 }
 
+void BigIdeasWindow::ShowInFront() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
 void BigIdeasWindow::BigIdeasClosePushButton_Action() { Instance().hide(); }
 
 void BigIdeasWindow::Event_Close() { Instance().hide(); }

@@ -23,6 +23,10 @@ public:
     TextArea* BigIdeasTextArea() const { return textArea_; }
     QPushButton* BigIdeasClosePushButton() const { return closeButton_; }
 
+    // Shows the window above the others and gives it the focus, also when it
+    // is already shown behind the main window or minimized.
+    void ShowInFront();
+
     int Height() const { return height(); }
     void SetHeight(int h) { resize(width(), h); }
 

@@ -391,6 +391,8 @@ private:
     std::unordered_map<std::string, QWidget*> controls_;
     std::unordered_map<std::string, int> handlerRuns_;
     PhysicsCalls calls_;
+    // The last position of the press or drag on the Cloud Basics canvas lay on the pressure axis.
+    bool pressureDragInBandC_ = false;
 };
 
 }  // namespace ostrevan

@@ -23,8 +23,8 @@ bool ShowRizUzure(const std::string& cr, int page, int selectedIndex) {
     area->SetBold(composed.headingStart, bigideas::kHeadingLength, true);
     area->SetTextSize(0, composed.length, bigideas::kTextSize);
     area->SetTextFont(0, composed.length, bigideas::kFont);
-    BigIdeasWindow& window = BigIdeasWindow::Instance();
-    window.show();
+    // A window left open behind the main window would change out of sight.
+    BigIdeasWindow::Instance().ShowInFront();
     return false;
 }
 

@@ -1,4 +1,5 @@
 // The logo buttons driven through the real main window and the Riz Uzure window.
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
@@ -200,6 +201,27 @@ TEST_F(LogoButtons, CloseAndTheCloseBoxHideTheWindowWhichComesBackWhereTheUserLe
     EXPECT_EQ(Riz(), first);
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(first->size(), QSize(1200, 800));
+}
+
+TEST_F(LogoButtons, EveryClickBringsTheWindowToTheFront) {
+    ClickLogo(kVerticalAtmospherePage);
+    BigIdeasWindow* riz = Riz();
+    ASSERT_TRUE(riz->isVisible());
+
+    // Left open behind the main window, then minimized: each click brings it back in front.
+    for (bool minimized : {false, true}) {
+        SCOPED_TRACE(minimized);
+        if (minimized) riz->showMinimized();
+        w().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
+        ASSERT_FALSE(riz->isActiveWindow());
+        ClickLogo(kCloudBasicsPage);
+        EXPECT_EQ(Riz(), riz);
+        EXPECT_TRUE(riz->isVisible());
+        EXPECT_FALSE(riz->isMinimized());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(riz));
+        EXPECT_EQ(QApplication::activeWindow(), riz);
+    }
 }
 
 TEST_F(LogoButtons, LogoPictureOpensOnceAndBacksEveryLogo) {

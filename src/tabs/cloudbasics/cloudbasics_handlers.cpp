@@ -21,13 +21,26 @@ void Tamrel::CloudBasicsCanvasC_Paint(Graphics& g) {
 // slider takes a level beyond its ends as that end, and its handler repaints.
 bool Tamrel::CloudBasicsCanvasC_MouseDown(int x, int y) {
     Canvas* canvas = CloudBasicsCanvasC();
-    if (!cloudbasics::InPressureBand(canvas->width(), canvas->height(), x, y)) return false;
+    pressureDragInBandC_ = cloudbasics::InPressureBand(canvas->width(), canvas->height(), x, y);
+    if (!pressureDragInBandC_) return false;
     AltitudeScrollBarC()->SetValue(cloudbasics::PressureAtY(canvas->width(), canvas->height(), y, atm.cLog10));
     return true;
 }
 
-// Every drag is tested again: the level follows the pointer while it stays in the band.
-void Tamrel::CloudBasicsCanvasC_MouseDrag(int x, int y) { CloudBasicsCanvasC_MouseDown(x, y); }
+// The level follows the pointer while it stays in the band. A quick drag past an
+// end of the axis may report no position in the margin beyond it, so leaving
+// through an end takes that end's level.
+void Tamrel::CloudBasicsCanvasC_MouseDrag(int x, int y) {
+    Canvas* canvas = CloudBasicsCanvasC();
+    ScrollBar* level = AltitudeScrollBarC();
+    switch (cloudbasics::DragOnPressureAxis(canvas->width(), canvas->height(), pressureDragInBandC_, x, y)) {
+        case cloudbasics::AxisDrag::FollowPointer: CloudBasicsCanvasC_MouseDown(x, y); return;
+        case cloudbasics::AxisDrag::ToSurface: level->SetValue(level->Maximum()); break;
+        case cloudbasics::AxisDrag::ToTop: level->SetValue(level->Minimum()); break;
+        case cloudbasics::AxisDrag::Stay: break;
+    }
+    pressureDragInBandC_ = false;
+}
 
 // The diagram reads the parcel column at the new level: nothing to recompute.
 void Tamrel::AltitudeScrollBarC_ValueChanged() {

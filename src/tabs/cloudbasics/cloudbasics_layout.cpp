@@ -74,6 +74,15 @@ bool InPressureBand(double width, double height, double x, double y) {
            y <= f.plotBottom + kBandHalfWidth;
 }
 
+AxisDrag DragOnPressureAxis(double width, double height, bool wasInBand, double x, double y) {
+    if (InPressureBand(width, height, x, y)) return AxisDrag::FollowPointer;
+    if (!wasInBand) return AxisDrag::Stay;
+    const PlotFrame f = CloudPlotFrame(width, height);
+    if (y > f.plotBottom + kBandHalfWidth) return AxisDrag::ToSurface;
+    if (y < f.plotTop - kBandHalfWidth) return AxisDrag::ToTop;
+    return AxisDrag::Stay;
+}
+
 int PressureAtY(double width, double height, double y, double cLog10) {
     const Scales s = CloudScales(width, height, cLog10);
     const double span = s.frame.plotBottom - s.frame.plotTop;

@@ -74,6 +74,21 @@ int KilometreDots(const PlotFrame& frame, int spaceDot);
 // True when a press or drag at (x, y) on a canvas of that size lies on the pressure axis.
 bool InPressureBand(double width, double height, double x, double y);
 
+// What one pointer position of a drag that began on the pressure axis does.
+enum class AxisDrag {
+    FollowPointer,  // in the band: the level under the pointer
+    ToSurface,      // just left the band below its bottom end: the highest pressure
+    ToTop,          // just left the band above its top end: the lowest pressure
+    Stay,           // out of the band sideways, or already out: the level stays
+};
+
+// A quick drag can jump from well inside the band to far past an end between
+// two events. Leaving below the bottom or above the top, whatever x, counts as
+// leaving through that end; leaving with y within the band's span is sideways.
+// Only the first position out of the band decides (wasInBand: the previous
+// position of the drag, or its press, lay in the band).
+AxisDrag DragOnPressureAxis(double width, double height, bool wasInBand, double x, double y);
+
 // The pressure drawn at y on the log-pressure axis, to the nearest millibar.
 // Beyond the axis ends it runs past 200 or 1013; the slider takes the end.
 int PressureAtY(double width, double height, double y, double cLog10);

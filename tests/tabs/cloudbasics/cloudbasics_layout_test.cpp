@@ -121,6 +121,39 @@ TEST(PressureBand, EdgesOnTheDesignCanvas) {
     EXPECT_FALSE(InPressureBand(1000, 800, 100, 696));
 }
 
+TEST(PressureBand, ADragThatLeavesThroughAnEndTakesThatEnd) {
+    // The design canvas: the band spans x 55 to 85 (open) and y 53.5 to 597.25.
+    struct Case {
+        double x, y;
+        bool wasInBand;
+        AxisDrag does;
+    };
+    const Case cases[] = {
+        {70, 325, true, AxisDrag::FollowPointer},  {84, 597, false, AxisDrag::FollowPointer},
+        {56, 54, false, AxisDrag::FollowPointer},
+        // Below the bottom end, whatever x: the surface.
+        {70, 598, true, AxisDrag::ToSurface},      {200, 650, true, AxisDrag::ToSurface},
+        {-30, 900, true, AxisDrag::ToSurface},     {85, 598, true, AxisDrag::ToSurface},
+        // Above the top end, whatever x: the top.
+        {70, 53, true, AxisDrag::ToTop},           {120, 0, true, AxisDrag::ToTop},
+        {55, -40, true, AxisDrag::ToTop},
+        // Out sideways, y within the band's span: the level stays.
+        {85, 325, true, AxisDrag::Stay},           {55, 54, true, AxisDrag::Stay},
+        {200, 597, true, AxisDrag::Stay},          {0, 60, true, AxisDrag::Stay},
+        // Already out of the band: only coming back in moves the level.
+        {70, 650, false, AxisDrag::Stay},          {70, 10, false, AxisDrag::Stay},
+        {150, 300, false, AxisDrag::Stay},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DragOnPressureAxis(700, 685, c.wasInBand, c.x, c.y), c.does)
+            << c.x << " " << c.y << " " << c.wasInBand;
+    // The ends follow a larger canvas: band from y 65 down to 695.
+    EXPECT_EQ(DragOnPressureAxis(1000, 800, true, 100, 695), AxisDrag::FollowPointer);
+    EXPECT_EQ(DragOnPressureAxis(1000, 800, true, 100, 696), AxisDrag::ToSurface);
+    EXPECT_EQ(DragOnPressureAxis(1000, 800, true, 100, 64), AxisDrag::ToTop);
+    EXPECT_EQ(DragOnPressureAxis(1000, 800, true, 70, 600), AxisDrag::Stay);
+}
+
 TEST(PressureBand, SelectsTheLevelDrawnUnderThePointer) {
     for (auto [W, H] : {std::pair{700, 685}, {800, 700}, {1200, 1000}}) {
         SCOPED_TRACE(W);

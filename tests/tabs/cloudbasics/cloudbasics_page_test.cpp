@@ -240,6 +240,38 @@ TEST_F(CloudBasicsPage, PressAndDragOnThePressureAxisMoveTheParcel) {
     EXPECT_FALSE(w().CloudBasicsCanvasC_MouseDown(55, 54));
 }
 
+TEST_F(CloudBasicsPage, AQuickDragPastAnEndOfTheAxisTakesThatEnd) {
+    auto at = [this](int y) { return cloudbasics::PressureAtY(700, 685, y, w().atm.cLog10); };
+    struct Step {
+        QPoint to;
+        int level;
+    };
+    struct Drag {
+        const char* what;
+        QPoint press;
+        std::vector<Step> steps;
+    };
+    const Drag drags[] = {
+        // From far up the axis to well below its bottom end and a little aside,
+        // back onto the axis, then past its top end.
+        {"through both ends",
+         {70, 300},
+         {{{72, 560}, at(560)}, {{95, 640}, 1013}, {{70, 120}, at(120)}, {{65, 10}, 200}}},
+        // Out sideways first: a later position past an end changes nothing.
+        {"sideways first", {70, 400}, {{{120, 560}, at(400)}, {{120, 640}, at(400)}, {{70, 640}, at(400)}}},
+    };
+    for (const Drag& d : drags) {
+        SCOPED_TRACE(d.what);
+        Press(canvas(), d.press);
+        for (const Step& s : d.steps) {
+            DragTo(canvas(), s.to);
+            EXPECT_EQ(Level(), s.level) << s.to.x() << " " << s.to.y();
+            EXPECT_EQ(w().AltitudeOutLabelC()->Text(), cloudbasics::PressureReadout(s.level));
+        }
+        Release(canvas(), d.steps.back().to);
+    }
+}
+
 TEST_F(CloudBasicsPage, TheBandFollowsTheResizedCanvas) {
     ResizeContent(1300, 900);
     const int W = canvas()->width();
