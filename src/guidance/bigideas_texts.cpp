@@ -180,8 +180,9 @@ PageTexts IdealGasLawTexts() {
          "expands it does work on the air around it, and this work cools the air inside it.  The "
          "cooling makes the parcel shrink a little, but much less than the drop in pressure makes it "
          "grow, so overall the volume of the parcel increases."},
-        {"Answer: At constant pressure the volume grows linearly with the temperature, and each side "
-         "of the cube grows with the cube root of that change, so the sides change only a little."},
+        {"Answer: At constant pressure the volume grows linearly with the temperature, in proportion "
+         "to the absolute temperature (in kelvin).  Each side of the cube grows with the cube root of "
+         "the ratio of the new and old absolute temperatures, so the sides change only a little."},
         {"Answer: Not for an unsaturated parcel.  Water that evaporates from the surface does not "
          "enter an existing parcel; it adds molecules to the whole atmosphere and pushes it apart.  "
          "A parcel is a portion of that atmosphere, so an unsaturated parcel’s volume does not "
@@ -463,11 +464,12 @@ PageTexts MountainsTexts() {
          "the slope."},
         {"Answer: Yes.  Air that is hot and humid enough, with a temperature and dew point of 30ºC, "
          "makes rain and a rain shadow even over a 1 km mountain.",
-         "Atmospheric rivers are long, narrow regions in the upper troposphere that carry most of "
-         "the water vapor outside the tropics, much as rivers carry rainwater back to the oceans.  "
-         "The rain shadow of this tab is driven mostly by low-level air pushed up the mountains, but "
-         "air above the ground is pushed up too, and when an atmospheric river meets a mountain "
-         "range it can bring heavy rain to its upwind side."},
+         "Atmospheric rivers are long, narrow regions in the lower troposphere that carry most of "
+         "the water vapor outside the tropics, much as rivers carry rainwater back to the oceans; "
+         "most of their vapor moves below about 3 km, in a fast low-level jet.  The rain shadow of "
+         "this tab is driven by low-level air pushed up the mountains, and when an atmospheric river "
+         "meets a mountain range, its moist low-level air is pushed up in the same way and can bring "
+         "heavy rain to the upwind side."},
     };
     t.keyIdeas = {
         {"", "This scenario of rising air is due to orographic lifting."},
@@ -510,7 +512,7 @@ PageTexts ConvergenceTexts() {
          "the Antarctic Circumpolar Current flows from west to east.  It keeps warm water from "
          "reaching the South Pole, and since it does not change latitude with the seasons, it limits "
          "how far the southern cells migrate through the year.  The northern hemisphere has no "
-         "circumpolar current: its continents reach from the equator to north of 85ºN, so its cells "
+         "circumpolar current: its continents reach from the equator to about 84ºN, so its cells "
          "move farther between winter and summer.  The two hemispheres are most alike over the open "
          "oceans and differ most over the continents."},
         {"Answer: Yes.  Where the upwelling air migrates away from a place during the year, rain "

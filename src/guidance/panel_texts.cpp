@@ -47,10 +47,11 @@ const std::vector<std::string> kQuestionsA = {
     "profiles?  What makes the dew point profiles differ from one another?",
     // 7 Mixing Ratio with Height
     "The mixing ratio is the mass of water vapor divided by the mass of the dry air that holds "
-    "it, usually given in grams of vapor per kilogram of dry air.  Because it does not change "
-    "as air warms, cools or changes pressure, it lets you compare the moisture of air anywhere "
-    "on Earth and at any height.  How does the mixing ratio change with height in the averaged "
-    "profiles?  What makes the profiles differ from one another?",
+    "it, usually given in grams of vapor per kilogram of dry air.  As long as no water condenses "
+    "or evaporates, it does not change as air warms, cools or changes pressure, so it lets you "
+    "compare the moisture of air anywhere on Earth and at any height.  How does the mixing ratio "
+    "change with height in the averaged profiles?  What makes the profiles differ from one "
+    "another?",
     // 8 Relative Humidity
     "Relative humidity is a linear scale that runs from completely dry air (0 %) to saturated "
     "air (100 %).  At saturation, condensation keeps pace with evaporation and the dew "

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/format.h"
+#include "platform/text_fit.h"
 #include "tabs/buoyancy/buoyancy_layout.h"
 #include "tabs/buoyancy/buoyancy_panel.h"
 
@@ -206,7 +207,10 @@ void DrawPanel(Graphics& g, const DiagramStyle& style, const Atmosphere& atm, co
     g.TextSize = 18;
     const PanelInputs p = ReadPanelInputs(atm, in.tempValue, in.tdValue, iSfcP, top.iTop, top.wTop);
     const double x = PanelX(f.plotRight);
-    for (const PanelLine& line : ExplanationLines(p)) g.DrawString(line.text, x, PanelLineY(g.Height(), line.n));
+    // Some lines are wider than the room right of the plot: they break rather than run off the surface.
+    const double width = TextRightLimit(g) - x;
+    for (const PlacedLine& line : PlacePanelLines(ExplanationLines(p), g.Height(), width, MeasureOn(g)))
+        g.DrawString(line.text, x, line.y);
 }
 
 void DrawMarkers(Graphics& g, const DiagramStyle& style, const Atmosphere& atm, const Frame& f,

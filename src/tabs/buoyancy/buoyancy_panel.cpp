@@ -147,4 +147,18 @@ std::vector<PanelLine> ExplanationLines(const PanelInputs& in) {
     return out;
 }
 
+std::vector<PlacedLine> PlacePanelLines(const std::vector<PanelLine>& lines, double H, double width,
+                                        const MeasureText& measure) {
+    std::vector<PlacedLine> out;
+    out.reserve(lines.size());
+    int below = 0;  // lines added by breaks so far
+    for (const PanelLine& line : lines) {
+        const std::vector<std::string> parts = WrapText(line.text, width, measure);
+        for (size_t i = 0; i < parts.size(); ++i)
+            out.push_back({parts[i], PanelLineY(H, line.n + below + static_cast<int>(i))});
+        below += static_cast<int>(parts.size()) - 1;
+    }
+    return out;
+}
+
 }  // namespace ostrevan::buoyancy

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "physics/atmosphere.h"
+#include "platform/text_fit.h"
 
 namespace ostrevan::buoyancy {
 
@@ -42,5 +43,15 @@ std::string PanelNumber(double value, const char* mask, const char* unit);
 
 inline double PanelX(double plotRight) { return plotRight + 50; }
 inline double PanelLineY(double H, int n) { return H / 4 + 25.0 * n; }
+
+struct PlacedLine {
+    std::string text;
+    double y = 0;
+};
+
+// The lines as drawn on a surface of height H: each broken where it would be
+// wider than `width`, and every line after a break one line lower.
+std::vector<PlacedLine> PlacePanelLines(const std::vector<PanelLine>& lines, double H, double width,
+                                        const MeasureText& measure);
 
 }  // namespace ostrevan::buoyancy

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/format.h"
+#include "platform/text_fit.h"
 #include "tabs/cloudbasics/cloudbasics_layout.h"
 #include "tabs/cloudbasics/cloudbasics_table.h"
 
@@ -197,8 +199,17 @@ void DrawTable(const Drawing& d) {
     Graphics& g = d.g;
     g.ForeColor = d.style.gColor;
     g.TextSize = 16;
-    for (const TableText& t : PropertiesTable(d.atm, d.level, d.warming, d.s.frame.plotRight, g.Height()))
-        g.DrawString(t.text, t.x, t.y);
+    // The title would touch the right edge and the density's unit cross it: a text
+    // that would pass the edge less its margin moves left. The two heading rows
+    // (the first two texts) move together, so the second stays centred under the first.
+    const std::vector<TableText> table = PropertiesTable(d.atm, d.level, d.warming, d.s.frame.plotRight, g.Height());
+    double headingShift = 0;
+    for (size_t i = 0; i < 2; ++i)
+        headingShift = std::min(headingShift, FitToSurface(g, table[i].text, table[i].x) - table[i].x);
+    for (size_t i = 0; i < table.size(); ++i) {
+        const TableText& t = table[i];
+        g.DrawString(t.text, i < 2 ? t.x + headingShift : FitToSurface(g, t.text, t.x), t.y);
+    }
 }
 
 }  // namespace

@@ -4,20 +4,27 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "physics/atmosphere.h"
+#include "platform/text_fit.h"
+#include "support/real_text.h"
 #include "support/recording_graphics.h"
 #include "tabs/buoyancy/buoyancy_controls.h"
 #include "tabs/buoyancy/buoyancy_diagram.h"
 #include "tabs/buoyancy/buoyancy_layout.h"
+#include "tabs/buoyancy/buoyancy_panel.h"
 
 namespace ostrevan::buoyancy {
 namespace {
 
 using ostrevan::testing::DrawOp;
+using ostrevan::testing::RealTextWidth;
 using ostrevan::testing::RecordingGraphics;
+using ostrevan::testing::Words;
 
 const Color kMagenta = RGB(255, 0, 255);
 
@@ -350,6 +357,66 @@ TEST_F(BuoyancyDiagram, PanelStandsRightOfThePlot) {
     EXPECT_EQ(first->textSize, 18);
     EXPECT_EQ(first->color, style.gColor);
     EXPECT_FALSE(first->bold);
+}
+
+// The page's teaching text stays readable: measured in the real font, every
+// panel line ends inside the surface less its margin, on the exported picture
+// and on the canvas at the window's design and smallest sizes, and no word is
+// lost or reordered by the breaks.
+TEST_F(BuoyancyDiagram, PanelLinesEndInsideTheSurfaceInTheRealFont) {
+    RealTextWidth realWidth;
+    const MeasureText panelWidth = realWidth.AtSize(18);
+    struct Settings {
+        int profile, temp, td;
+    };
+    // As a student met it: Mid-Latitude Winter at 14.6 ºC, a cloud of supercooled
+    // droplets; and 60ºN Winter under warm, dry air, a cloud of ice crystals.
+    std::vector<Settings> settings = {{4, 446, 328}, {6, 560, -80}};
+    for (int p = 1; p <= 7; ++p)
+        for (int temp : {-200, -100, 0, 100, 200, 300, 400, 500, 600})
+            for (int drop : {0, 20, 80, 200, 400})
+                if (temp - drop >= -200) settings.push_back({p, temp, temp - drop});
+
+    std::set<std::string> seen;  // the panel's lines before breaking
+    for (const Settings& set : settings) {
+        Lift(set.profile, set.temp, set.td);
+        for (int mode : {0, 1, 2})
+            for (auto [W, H] : {std::pair{800, 700}, {717, 687}, {717, 631}}) {
+                SCOPED_TRACE(::testing::Message() << set.profile << " " << set.temp << " " << set.td << " mode "
+                                                  << mode << " " << W << "x" << H);
+                in.mode = mode;
+                RecordingGraphics g(W, H);
+                g.widthOf = std::ref(realWidth);
+                drawn = DrawBuoyancy(g, *atm, style, in);
+
+                const double panelX = W - 400 + 50.0;
+                std::vector<std::string> drawnWords;
+                double lastY = 0;
+                for (const DrawOp& o : g.All("DrawString")) {
+                    if (o.nums[0] != panelX || o.textSize != 18) continue;
+                    EXPECT_LE(o.nums[0] + VisibleWidth(o.text, panelWidth), W - kRightEdgeMargin) << o.text;
+                    EXPECT_GT(o.nums[1], lastY) << o.text;
+                    lastY = o.nums[1];
+                    for (const std::string& w : Words(o.text)) drawnWords.push_back(w);
+                }
+                std::vector<std::string> words;
+                const PanelInputs p = ReadPanelInputs(*atm, set.temp, set.td, atm->iSfcP, drawn.iTop, drawn.wTop);
+                for (const PanelLine& line : ExplanationLines(p)) {
+                    seen.insert(line.text);
+                    for (const std::string& w : Words(line.text)) words.push_back(w);
+                }
+                EXPECT_EQ(drawnWords, words);
+            }
+    }
+    // The settings reach every list of the panel but snow, which needs 3 g/kg lost
+    // from a parcel that was at -40 ºC or colder at its cloud base: far more water
+    // than such cold air holds.
+    for (const char* first :
+         {"Since the surface air parcel is denser than", "A thin layer of fog remains at the Earth's",
+          "The buoyant surface air rises but it", "Rain possibly falling from cloud so",
+          "Due to temperatures < -40ºC throughout cloud,",
+          "Due to temperatures above and below -40ºC", "Due to temperatures > -40ºC throughout cloud,"})
+        EXPECT_EQ(seen.count(first), 1u) << first;
 }
 
 TEST_F(BuoyancyDiagram, EveryProfileModeAndBoxDrawsOnlyFiniteNumbers) {

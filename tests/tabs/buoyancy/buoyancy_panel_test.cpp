@@ -195,6 +195,40 @@ TEST(BuoyancyPanel, LinePositions) {
     EXPECT_DOUBLE_EQ(PanelLineY(700, 12), 475);
 }
 
+// One pixel per character, so that the breaks can be counted by eye.
+double OnePerCharacter(const std::string& text) { return static_cast<double>(text.size()); }
+
+TEST(BuoyancyPanel, ALongLineBreaksAndEveryLaterLineMovesDown) {
+    struct Placed {
+        const char* text;
+        double y;
+    };
+    const struct {
+        const char* what;
+        Lines lines;
+        std::vector<Placed> placed;
+    } cases[] = {
+        {"all fit: the lines stand on their own rows",
+         {{2, "aa bb"}, {4, "cc"}, {6, "dd ee"}},
+         {{"aa bb", 225}, {"cc", 275}, {"dd ee", 325}}},
+        {"one break moves the rest down one pitch, over the empty row too",
+         {{2, "aa bb"}, {4, "cc dd ee"}, {6, "ff"}, {9, "gg hh"}},
+         {{"aa bb", 225}, {"cc dd", 275}, {"ee", 300}, {"ff", 350}, {"gg hh", 425}}},
+        {"breaks add up",
+         {{6, "aa bb cc dd ee"}, {7, "ff gg hh"}, {9, "ii"}},
+         {{"aa bb", 325}, {"cc dd", 350}, {"ee", 375}, {"ff gg", 400}, {"hh", 425}, {"ii", 475}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<PlacedLine> got = PlacePanelLines(c.lines, 700, 5, OnePerCharacter);
+        ASSERT_EQ(got.size(), c.placed.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].text, c.placed[i].text) << i;
+            EXPECT_DOUBLE_EQ(got[i].y, c.placed[i].y) << i;
+        }
+    }
+}
+
 TEST(BuoyancyPanel, ReadsTheTopOnlyWhenThereIsOne) {
     auto atm = std::make_unique<Atmosphere>();
     atm->pB[1013] = 0.2;

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -13,14 +14,18 @@
 #include "physics/atmosphere.h"
 #include "platform/format.h"
 #include "platform/qt_graphics.h"
+#include "platform/text_fit.h"
+#include "support/real_text.h"
 #include "support/recording_graphics.h"
 #include "tabs/cloudbasics/cloudbasics_diagram.h"
 #include "tabs/cloudbasics/cloudbasics_layout.h"
+#include "tabs/cloudbasics/cloudbasics_table.h"
 
 namespace ostrevan::cloudbasics {
 namespace {
 
 using ostrevan::testing::DrawOp;
+using ostrevan::testing::RealTextWidth;
 using ostrevan::testing::RecordingGraphics;
 
 const Color kLightBlue = RGB(125, 125, 255);
@@ -397,6 +402,40 @@ TEST_F(CloudBasicsDiagram, ColumnsNotFilledByThisPageDrawNothingThatIsNotANumber
     all.parcelLevel = 5000;
     EXPECT_TRUE(Draw(all).AllFinite());
     EXPECT_EQ(drawn.zP, 1013);
+}
+
+// Measured in the real font, the table's title touched the right edge and the
+// density's unit was cut by it. A text that would pass the edge less its margin
+// moves left; the two heading rows move together; every other text stays put.
+TEST_F(CloudBasicsDiagram, TableTextsEndInsideTheSurfaceInTheRealFont) {
+    RealTextWidth realWidth;
+    const MeasureText tableWidth = realWidth.AtSize(16);
+    for (auto [T, Td] : {std::pair{20.0, 10.0}, {-20.0, -20.0}, {30.0, 29.0}})
+        for (int level : {1013, 850, 600, 200})
+            for (auto [W, H] : {std::pair{800, 700}, {700, 685}, {700, 629}}) {
+                SCOPED_TRACE(::testing::Message() << T << " " << Td << " " << level << " " << W << "x" << H);
+                Lift(T, Td);
+                CloudBasicsInputs in = At(level);
+                in.showAtmData = true;
+                RecordingGraphics g(W, H);
+                g.widthOf = std::ref(realWidth);
+                drawn = DrawCloudBasics(g, *atm, style, in);
+                const std::vector<TableText> table = PropertiesTable(*atm, level, drawn.condensationWarming, W - 300, H);
+                const std::vector<DrawOp> texts = g.All("DrawString");
+                ASSERT_GE(texts.size(), table.size());
+                const std::vector<DrawOp> drawnTable(texts.end() - table.size(), texts.end());
+                for (size_t i = 0; i < table.size(); ++i) {
+                    const DrawOp& o = drawnTable[i];
+                    ASSERT_EQ(o.text, table[i].text);
+                    EXPECT_DOUBLE_EQ(o.nums[1], table[i].y);
+                    EXPECT_LE(o.nums[0] + VisibleWidth(o.text, tableWidth), W - kRightEdgeMargin) << o.text;
+                    const bool fits = table[i].x + VisibleWidth(o.text, tableWidth) <= W - kRightEdgeMargin;
+                    if (i >= 2 && fits) {
+                        EXPECT_DOUBLE_EQ(o.nums[0], table[i].x) << o.text;
+                    }
+                }
+                EXPECT_DOUBLE_EQ(drawnTable[0].nums[0], drawnTable[1].nums[0]);
+            }
 }
 
 TEST_F(CloudBasicsDiagram, BusiestStatePaintsOnTheRealSurface) {

@@ -1,0 +1,39 @@
+// Keeping one-line diagram texts inside the surface they are drawn on.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ostrevan {
+
+class Graphics;
+
+// How far a text stays clear of the surface's right edge, in pixels.
+constexpr double kRightEdgeMargin = 10;
+
+// Width in pixels of a one-line text.
+using MeasureText = std::function<double(const std::string&)>;
+
+// Width of the text without its trailing blanks, which show nothing.
+double VisibleWidth(const std::string& text, const MeasureText& measure);
+
+// The text as lines no wider than `width`: broken at the last blank that fits,
+// the blanks at a break dropped. A word wider than `width` keeps a line of its
+// own, whole. A text that fits comes back unchanged, as one line.
+std::vector<std::string> WrapText(const std::string& text, double width, const MeasureText& measure);
+
+// The left end for a text starting at x: x itself, or as far left as needed to
+// end at `right`.
+inline double FitLeft(double x, double textWidth, double right) {
+    return x + textWidth > right ? right - textWidth : x;
+}
+
+// g's text width in its current font.
+MeasureText MeasureOn(const Graphics& g);
+// Where texts on g end at the latest: its right edge less the margin.
+double TextRightLimit(const Graphics& g);
+// The left end for a text starting at x on g, in g's current font.
+double FitToSurface(const Graphics& g, const std::string& text, double x);
+
+}  // namespace ostrevan

@@ -1,0 +1,103 @@
+// Fitting one-line texts to the width a surface leaves them, with a measure of
+// one pixel per character so that every case can be counted by eye.
+#include "platform/text_fit.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/real_text.h"
+#include "support/recording_graphics.h"
+
+namespace ostrevan {
+namespace {
+
+using Lines = std::vector<std::string>;
+using ostrevan::testing::Words;
+
+double OnePerCharacter(const std::string& text) { return static_cast<double>(text.size()); }
+
+TEST(WrapText, BreaksAtTheLastBlankThatFits) {
+    const struct {
+        const char* what;
+        const char* text;
+        double width;
+        Lines lines;
+    } cases[] = {
+        {"a line that fits", "short line", 20, {"short line"}},
+        {"exactly as wide as the room", "short line", 10, {"short line"}},
+        {"one break", "the quick brown fox", 10, {"the quick", "brown fox"}},
+        {"the last blank that fits, not the first", "aa bb cc dd", 8, {"aa bb cc", "dd"}},
+        {"several breaks", "one two three four five six", 9, {"one two", "three", "four five", "six"}},
+        {"a word wider than the room keeps its own line", "a extraordinary word", 6,
+         {"a", "extraordinary", "word"}},
+        {"the first word too wide", "extraordinary word here", 9, {"extraordinary", "word here"}},
+        {"one word alone, too wide", "extraordinary", 5, {"extraordinary"}},
+        {"several blanks at a break are dropped", "surface.  If night time", 10, {"surface.", "If night", "time"}},
+        {"several blanks inside a line stay", "ab  cd efgh", 6, {"ab  cd", "efgh"}},
+        {"leading blanks are indent, kept and never a break", "   Altitude Cloud Forms", 12,
+         {"   Altitude", "Cloud Forms"}},
+        {"only indent before a word too wide", "      word", 3, {"      word"}},
+        {"trailing blanks take no room", "ground stops ", 12, {"ground stops "}},
+        {"trailing blanks stay with the last line", "ab cd   ", 3, {"ab", "cd   "}},
+        {"empty text", "", 5, {""}},
+        {"a degree sign counts as the bytes it takes", "below -40ºC now", 10, {"below", "-40ºC now"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(WrapText(c.text, c.width, OnePerCharacter), c.lines);
+    }
+}
+
+// Whatever the room, no letter is lost, the words keep their order, and every
+// line fits unless it is one word that cannot.
+TEST(WrapText, KeepsEveryWordInOrderAtAnyWidth) {
+    const std::string text = " Due to temperatures > -40ºC throughout cloud,  cloud consists of droplets. ";
+    for (int width = 0; width <= 90; ++width) {
+        SCOPED_TRACE(width);
+        const Lines lines = WrapText(text, width, OnePerCharacter);
+        std::vector<std::string> words;
+        for (const std::string& line : lines) {
+            ASSERT_FALSE(line.empty());
+            const std::vector<std::string> inLine = Words(line);
+            ASSERT_FALSE(inLine.empty());
+            if (inLine.size() > 1) {
+                EXPECT_LE(VisibleWidth(line, OnePerCharacter), width) << line;
+            }
+            words.insert(words.end(), inLine.begin(), inLine.end());
+        }
+        EXPECT_EQ(words, Words(text));
+    }
+}
+
+TEST(WrapText, TakesTheMeasureItIsGiven) {
+    // Wide capitals: "MMM MMM" is 12 wide, so it no longer fits in 10.
+    const MeasureText wideM = [](const std::string& t) {
+        double w = 0;
+        for (char ch : t) w += ch == 'M' ? 2 : 1;
+        return w;
+    };
+    EXPECT_EQ(WrapText("iii iii", 10, wideM), (Lines{"iii iii"}));
+    EXPECT_EQ(WrapText("MMM MMM", 10, wideM), (Lines{"MMM", "MMM"}));
+}
+
+TEST(FitLeft, MovesATextLeftOnlyAsFarAsItMustGo) {
+    EXPECT_DOUBLE_EQ(FitLeft(100, 50, 200), 100);
+    EXPECT_DOUBLE_EQ(FitLeft(150, 50, 200), 150);
+    EXPECT_DOUBLE_EQ(FitLeft(160, 50, 200), 150);
+}
+
+TEST(FitToSurface, KeepsTheMarginFromTheRightEdgeInTheSurfacesFont) {
+    ostrevan::testing::RecordingGraphics g(300, 100);  // half the text size per character
+    g.TextSize = 10;
+    EXPECT_DOUBLE_EQ(TextRightLimit(g), 290);
+    EXPECT_DOUBLE_EQ(FitToSurface(g, "abcd", 270), 270);  // ends at 290
+    EXPECT_DOUBLE_EQ(FitToSurface(g, "abcd", 280), 270);
+    EXPECT_DOUBLE_EQ(FitToSurface(g, "abcd      ", 270), 270);  // trailing blanks show nothing
+    g.TextSize = 20;
+    EXPECT_DOUBLE_EQ(FitToSurface(g, "abcd", 270), 250);
+}
+
+}  // namespace
+}  // namespace ostrevan
