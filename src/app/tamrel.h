@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -18,6 +19,7 @@
 #include "platform/graphics.h"
 #include "platform/tab_panel.h"
 #include "platform/text_area.h"
+#include "tabs/cloudbasics/cloudbasics_layout.h"
 
 namespace ostrevan {
 
@@ -391,8 +393,8 @@ private:
     std::unordered_map<std::string, QWidget*> controls_;
     std::unordered_map<std::string, int> handlerRuns_;
     PhysicsCalls calls_;
-    // The last position of the press or drag on the Cloud Basics canvas lay on the pressure axis.
-    bool pressureDragInBandC_ = false;
+    // The last position of the press or drag on the Cloud Basics canvas, while it lay on the pressure axis.
+    std::optional<cloudbasics::AxisPoint> pressureDragInBandC_;
 };
 
 }  // namespace ostrevan

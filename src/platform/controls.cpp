@@ -7,6 +7,7 @@
 #include <QProxyStyle>
 #include <QStyleOptionSlider>
 #include <QStylePainter>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -161,6 +162,17 @@ ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
     // A scroll bar reverses the arrow keys; a slider follows them.
     setInvertedControls(false);
     setStyle(SliderStyle());
+}
+
+void ScrollBar::wheelEvent(QWheelEvent* event) {
+    // A scroll bar turns a sideways scroll around to suit its reversed keys; the
+    // slider follows its keys, so a scroll to the left lowers it, as the Left key does.
+    const QPoint angle = event->angleDelta(), pixels = event->pixelDelta();
+    QWheelEvent turned(event->position(), event->globalPosition(), QPoint(-pixels.x(), pixels.y()),
+                       QPoint(-angle.x(), angle.y()), event->buttons(), event->modifiers(), event->phase(),
+                       event->inverted(), event->source());
+    QScrollBar::wheelEvent(&turned);
+    event->setAccepted(turned.isAccepted());
 }
 
 void ScrollBar::OnValueChanged(std::function<void()> handler) {

@@ -48,6 +48,9 @@ public:
     void SetRange(int minimum, int maximum) { setRange(minimum, maximum); }
 
     void OnValueChanged(std::function<void()> handler);
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 // The drawing and hit areas of the program's sliders; the window's other scroll

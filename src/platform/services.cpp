@@ -82,7 +82,10 @@ QString WriteAll(QFileDevice& out, const QByteArray& bytes) {
             done += n;
             continue;
         }
+        // The file keeps the system's reason from the failed write; errno is the
+        // fallback, as Qt's own work since may have changed it.
         const int err = errno;
+        if (out.error() != QFileDevice::NoError && !out.errorString().isEmpty()) return out.errorString();
         return err != 0 ? QString::fromLocal8Bit(std::strerror(err)) : out.errorString();
     }
     return QString();

@@ -10,24 +10,14 @@
 #include "app/control_catalogue.h"
 #include "guidance/pages_overview.h"
 #include "support/recording_graphics.h"
+#include "support/tool_tip.h"
 #include "window_fixture.h"
 
 namespace ostrevan {
 namespace {
 
+using testing::ToolTipAt;
 using testing::WindowTest;
-
-// The tooltip a request at `pos` of `target` ends with, "" for none.
-std::string ToolTipAt(QWidget* target, QPoint pos) {
-    // A tip hides after a delay: wait until the last one has gone.
-    QToolTip::hideText();
-    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
-    QHelpEvent help(QEvent::ToolTip, pos, target->mapToGlobal(pos));
-    QApplication::sendEvent(target, &help);
-    const std::string shown = QToolTip::isVisible() ? QToolTip::text().toStdString() : "";
-    QToolTip::hideText();
-    return shown;
-}
 
 TEST_F(WindowTest, HelpTagShowsOnlyOverTheTabPanelAndTheLogos) {
     const std::string tag = "Click for Riz Uzure of Tab";

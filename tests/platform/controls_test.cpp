@@ -17,12 +17,16 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <optional>
 
 #include "platform/slider_geometry.h"
+#include "support/tool_tip.h"
 
 namespace ostrevan {
 namespace {
+
+using testing::ToolTipAt;
 
 // A slider set up as at creation: design values first, then the handler.
 struct CountedSlider {
@@ -96,6 +100,24 @@ TEST(ScrollBar, EveryKeyMovesTheValueTheWayItPoints) {
         QTest::keyClick(&s.slider, c.key);
         EXPECT_EQ(s.slider.Value(), c.expected) << c.key;
         EXPECT_EQ(s.runs, 1) << c.key;
+    }
+}
+
+TEST(ScrollBar, AWheelOrSwipeMovesTheValueAsTheMatchingKeyDoes) {
+    struct Case {
+        QPoint angle;
+        int expected;
+    };
+    // Up and right raise the value, as Up and Right do; down and left lower it.
+    // (Qt's sideways delta is positive for a scroll to the left.)
+    for (const Case& c : {Case{{0, 120}, 303}, Case{{0, -120}, 297}, Case{{-120, 0}, 303}, Case{{120, 0}, 297}}) {
+        CountedSlider s(0, 600, 300);
+        s.slider.setSingleStep(1);
+        s.slider.setPageStep(10);
+        QWheelEvent wheel(QPointF(30, 8), QPointF(30, 8), QPoint(), c.angle, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&s.slider, &wheel);
+        EXPECT_EQ(s.slider.Value(), c.expected) << c.angle.x() << "," << c.angle.y();
     }
 }
 
@@ -354,16 +376,6 @@ TEST(TabPanel, ShowsOnlyTheSelectedPageAndKeepsOwnHiddenControlsHidden) {
     EXPECT_EQ(panel.Page(3), nullptr);
 }
 
-// The text a tooltip request at `pos` of `target` ends with, "" for none.
-std::string ToolTipAt(QWidget& target, QPoint pos) {
-    // A tip hides after a delay: wait until the last one has gone.
-    QToolTip::hideText();
-    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
-    QHelpEvent help(QEvent::ToolTip, pos, target.mapToGlobal(pos));
-    QApplication::sendEvent(&target, &help);
-    return QToolTip::isVisible() ? QToolTip::text().toStdString() : "";
-}
-
 TEST(TabPanel, HelpTagShowsOverItsSurfaceAndOwnTagsButNotOverOtherControls) {
     TabPanel panel({"One", "Two"});
     panel.resize(400, 300);
@@ -379,12 +391,14 @@ TEST(TabPanel, HelpTagShowsOverItsSurfaceAndOwnTagsButNotOverOtherControls) {
     panel.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
 
-    EXPECT_EQ(ToolTipAt(*popup, {5, 5}), "");
-    EXPECT_EQ(ToolTipAt(*area->viewport(), {5, 5}), "");
-    EXPECT_EQ(ToolTipAt(*area->verticalScrollBar(), {2, 2}), "");
-    EXPECT_EQ(ToolTipAt(*logo, {5, 5}), "logo tag");
-    EXPECT_EQ(ToolTipAt(*panel.Page(0), {300, 250}), "panel tag");
-    EXPECT_EQ(ToolTipAt(*panel.Bar(), {5, 5}), "panel tag");
+    EXPECT_EQ(ToolTipAt(popup, {5, 5}), "");
+    EXPECT_EQ(ToolTipAt(area->viewport(), {5, 5}), "");
+    EXPECT_EQ(ToolTipAt(area->verticalScrollBar(), {2, 2}), "");
+    EXPECT_EQ(ToolTipAt(logo, {5, 5}), "logo tag");
+    EXPECT_EQ(ToolTipAt(panel.Page(0), {300, 250}), "panel tag");
+    EXPECT_EQ(ToolTipAt(panel.Bar(), {5, 5}), "panel tag");
+    // Right after a tag, a control without one still shows nothing.
+    EXPECT_EQ(ToolTipAt(popup, {5, 5}), "");
     QToolTip::hideText();
 }
 

@@ -21,8 +21,9 @@ void Tamrel::CloudBasicsCanvasC_Paint(Graphics& g) {
 // slider takes a level beyond its ends as that end, and its handler repaints.
 bool Tamrel::CloudBasicsCanvasC_MouseDown(int x, int y) {
     Canvas* canvas = CloudBasicsCanvasC();
-    pressureDragInBandC_ = cloudbasics::InPressureBand(canvas->width(), canvas->height(), x, y);
-    if (!pressureDragInBandC_) return false;
+    pressureDragInBandC_.reset();
+    if (!cloudbasics::InPressureBand(canvas->width(), canvas->height(), x, y)) return false;
+    pressureDragInBandC_ = cloudbasics::AxisPoint{static_cast<double>(x), static_cast<double>(y)};
     AltitudeScrollBarC()->SetValue(cloudbasics::PressureAtY(canvas->width(), canvas->height(), y, atm.cLog10));
     return true;
 }
@@ -39,7 +40,7 @@ void Tamrel::CloudBasicsCanvasC_MouseDrag(int x, int y) {
         case cloudbasics::AxisDrag::ToTop: level->SetValue(level->Minimum()); break;
         case cloudbasics::AxisDrag::Stay: break;
     }
-    pressureDragInBandC_ = false;
+    pressureDragInBandC_.reset();
 }
 
 // The diagram reads the parcel column at the new level: nothing to recompute.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/format.h"
 
@@ -74,13 +75,24 @@ bool InPressureBand(double width, double height, double x, double y) {
            y <= f.plotBottom + kBandHalfWidth;
 }
 
-AxisDrag DragOnPressureAxis(double width, double height, bool wasInBand, double x, double y) {
+AxisDrag DragOnPressureAxis(double width, double height, const std::optional<AxisPoint>& lastInBand, double x,
+                            double y) {
     if (InPressureBand(width, height, x, y)) return AxisDrag::FollowPointer;
-    if (!wasInBand) return AxisDrag::Stay;
+    if (!lastInBand) return AxisDrag::Stay;
     const PlotFrame f = CloudPlotFrame(width, height);
-    if (y > f.plotBottom + kBandHalfWidth) return AxisDrag::ToSurface;
-    if (y < f.plotTop - kBandHalfWidth) return AxisDrag::ToTop;
-    return AxisDrag::Stay;
+    const double top = f.plotTop - kBandHalfWidth, bottom = f.plotBottom + kBandHalfWidth;
+    const double left = f.plotLeft - kBandHalfWidth, right = f.plotLeft + kBandHalfWidth;
+    const double dx = x - lastInBand->x, dy = y - lastInBand->y;
+    // The fraction of the way at which it crosses each edge it ends beyond.
+    const double never = std::numeric_limits<double>::infinity();
+    const double throughBottom = y > bottom ? (bottom - lastInBand->y) / dy : never;
+    const double throughTop = y < top ? (top - lastInBand->y) / dy : never;
+    const double throughSide = x >= right  ? (right - lastInBand->x) / dx
+                               : x <= left ? (left - lastInBand->x) / dx
+                                           : never;
+    const double throughEnd = std::min(throughBottom, throughTop);
+    if (!(throughEnd <= throughSide)) return AxisDrag::Stay;
+    return throughBottom <= throughTop ? AxisDrag::ToSurface : AxisDrag::ToTop;
 }
 
 int PressureAtY(double width, double height, double y, double cLog10) {

@@ -3,6 +3,8 @@
 // that presses and drags hit. Pure functions of the surface size and the column.
 #pragma once
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -77,17 +79,23 @@ bool InPressureBand(double width, double height, double x, double y);
 // What one pointer position of a drag that began on the pressure axis does.
 enum class AxisDrag {
     FollowPointer,  // in the band: the level under the pointer
-    ToSurface,      // just left the band below its bottom end: the highest pressure
-    ToTop,          // just left the band above its top end: the lowest pressure
-    Stay,           // out of the band sideways, or already out: the level stays
+    ToSurface,      // just left the band through its bottom end: the highest pressure
+    ToTop,          // just left the band through its top end: the lowest pressure
+    Stay,           // out of the band through a side, or already out: the level stays
 };
 
-// A quick drag can jump from well inside the band to far past an end between
-// two events. Leaving below the bottom or above the top, whatever x, counts as
-// leaving through that end; leaving with y within the band's span is sideways.
-// Only the first position out of the band decides (wasInBand: the previous
-// position of the drag, or its press, lay in the band).
-AxisDrag DragOnPressureAxis(double width, double height, bool wasInBand, double x, double y);
+// A drag position that lay in the band.
+struct AxisPoint {
+    double x = 0;
+    double y = 0;
+};
+
+// A quick drag can jump from well inside the band to far past an end between two
+// events: the straight way from the last position in the band (none when the
+// drag is already out) to (x, y) tells which edge it left through. A way through
+// a corner counts as through the end.
+AxisDrag DragOnPressureAxis(double width, double height, const std::optional<AxisPoint>& lastInBand, double x,
+                            double y);
 
 // The pressure drawn at y on the log-pressure axis, to the nearest millibar.
 // Beyond the axis ends it runs past 200 or 1013; the slider takes the end.

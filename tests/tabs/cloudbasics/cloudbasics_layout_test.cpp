@@ -2,6 +2,8 @@
 // of the Cloud Basics page, without a window.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -124,34 +126,45 @@ TEST(PressureBand, EdgesOnTheDesignCanvas) {
 TEST(PressureBand, ADragThatLeavesThroughAnEndTakesThatEnd) {
     // The design canvas: the band spans x 55 to 85 (open) and y 53.5 to 597.25.
     struct Case {
+        std::optional<AxisPoint> last;  // the last position in the band, none when already out
         double x, y;
-        bool wasInBand;
         AxisDrag does;
     };
+    const AxisPoint middle{70, 325}, low{72, 560}, high{70, 80}, edge{84, 597};
     const Case cases[] = {
-        {70, 325, true, AxisDrag::FollowPointer},  {84, 597, false, AxisDrag::FollowPointer},
-        {56, 54, false, AxisDrag::FollowPointer},
-        // Below the bottom end, whatever x: the surface.
-        {70, 598, true, AxisDrag::ToSurface},      {200, 650, true, AxisDrag::ToSurface},
-        {-30, 900, true, AxisDrag::ToSurface},     {85, 598, true, AxisDrag::ToSurface},
-        // Above the top end, whatever x: the top.
-        {70, 53, true, AxisDrag::ToTop},           {120, 0, true, AxisDrag::ToTop},
-        {55, -40, true, AxisDrag::ToTop},
-        // Out sideways, y within the band's span: the level stays.
-        {85, 325, true, AxisDrag::Stay},           {55, 54, true, AxisDrag::Stay},
-        {200, 597, true, AxisDrag::Stay},          {0, 60, true, AxisDrag::Stay},
+        // In the band the level follows, whatever came before.
+        {middle, 70, 325, AxisDrag::FollowPointer},
+        {std::nullopt, 84, 597, AxisDrag::FollowPointer},
+        {std::nullopt, 56, 54, AxisDrag::FollowPointer},
+        // Out through the bottom end, also on a slant or a long jump: the surface.
+        {low, 70, 598, AxisDrag::ToSurface},
+        {low, 95, 640, AxisDrag::ToSurface},
+        {middle, 80, 900, AxisDrag::ToSurface},
+        {edge, 85, 598, AxisDrag::ToSurface},  // through the corner
+        // Out through the top end: the top.
+        {high, 70, 53, AxisDrag::ToTop},
+        {high, 90, 0, AxisDrag::ToTop},
+        {middle, 55.5, -400, AxisDrag::ToTop},
+        // Out through a side, even when the pointer ends beyond an end: the level stays.
+        {middle, 85, 325, AxisDrag::Stay},
+        {middle, 200, 650, AxisDrag::Stay},
+        {middle, 0, 60, AxisDrag::Stay},
+        {low, 300, 620, AxisDrag::Stay},
+        {high, -30, 40, AxisDrag::Stay},
         // Already out of the band: only coming back in moves the level.
-        {70, 650, false, AxisDrag::Stay},          {70, 10, false, AxisDrag::Stay},
-        {150, 300, false, AxisDrag::Stay},
+        {std::nullopt, 70, 650, AxisDrag::Stay},
+        {std::nullopt, 70, 10, AxisDrag::Stay},
+        {std::nullopt, 150, 300, AxisDrag::Stay},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DragOnPressureAxis(700, 685, c.wasInBand, c.x, c.y), c.does)
-            << c.x << " " << c.y << " " << c.wasInBand;
+        EXPECT_EQ(DragOnPressureAxis(700, 685, c.last, c.x, c.y), c.does)
+            << c.x << " " << c.y << " " << c.last.has_value();
     // The ends follow a larger canvas: band from y 65 down to 695.
-    EXPECT_EQ(DragOnPressureAxis(1000, 800, true, 100, 695), AxisDrag::FollowPointer);
-    EXPECT_EQ(DragOnPressureAxis(1000, 800, true, 100, 696), AxisDrag::ToSurface);
-    EXPECT_EQ(DragOnPressureAxis(1000, 800, true, 100, 64), AxisDrag::ToTop);
-    EXPECT_EQ(DragOnPressureAxis(1000, 800, true, 70, 600), AxisDrag::Stay);
+    const AxisPoint inside{100, 400};
+    EXPECT_EQ(DragOnPressureAxis(1000, 800, inside, 100, 695), AxisDrag::FollowPointer);
+    EXPECT_EQ(DragOnPressureAxis(1000, 800, inside, 100, 696), AxisDrag::ToSurface);
+    EXPECT_EQ(DragOnPressureAxis(1000, 800, inside, 100, 64), AxisDrag::ToTop);
+    EXPECT_EQ(DragOnPressureAxis(1000, 800, inside, 70, 600), AxisDrag::Stay);
 }
 
 TEST(PressureBand, SelectsTheLevelDrawnUnderThePointer) {

@@ -259,6 +259,8 @@ TEST_F(CloudBasicsPage, AQuickDragPastAnEndOfTheAxisTakesThatEnd) {
          {{{72, 560}, at(560)}, {{95, 640}, 1013}, {{70, 120}, at(120)}, {{65, 10}, 200}}},
         // Out sideways first: a later position past an end changes nothing.
         {"sideways first", {70, 400}, {{{120, 560}, at(400)}, {{120, 640}, at(400)}, {{70, 640}, at(400)}}},
+        // A flick to the side and down leaves through the side, though it ends below the axis.
+        {"out through a side on a slant", {70, 300}, {{{200, 650}, at(300)}}},
     };
     for (const Drag& d : drags) {
         SCOPED_TRACE(d.what);
