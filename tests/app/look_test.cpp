@@ -1,11 +1,16 @@
 // What a user sees and touches beyond the numbers: help tags, the Overview's
 // last line, sliders under the keyboard and the pointer.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionSlider>
 #include <QToolTip>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "app/control_catalogue.h"
 #include "guidance/pages_overview.h"
@@ -141,6 +146,54 @@ TEST_F(WindowTest, KeysStepASliderAsItsStepButtonsDo) {
         EXPECT_NE(slider->Value(), middle);
     }
     EXPECT_EQ(buttons, 22);
+}
+
+// The rows in which a control's caption leaves ink: its picture with the caption
+// against its picture without one.
+std::pair<int, int> InkRows(QWidget* control, const std::function<void(const QString&)>& setCaption,
+                            const QString& caption) {
+    const QImage with = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    setCaption(QString());
+    const QImage without = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    setCaption(caption);
+    int top = -1, bottom = -1;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y)) {
+                if (top < 0) top = y;
+                bottom = y;
+            }
+    return {top, bottom};
+}
+
+TEST_F(WindowTest, EveryCaptionShowsWholeGlyphsInsideItsControl) {
+    int checked = 0;
+    for (const ControlSpec& design : ControlCatalogue()) {
+        QWidget* control = w().Control(design.name);
+        QString caption;
+        std::function<void(const QString&)> set;
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            caption = label->text();
+            set = [label](const QString& t) { label->setText(t); };
+        } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
+            caption = box->text();
+            set = [box](const QString& t) { box->setText(t); };
+        } else if (auto* popup = qobject_cast<QComboBox*>(control)) {
+            caption = popup->currentText();
+            set = [popup](const QString& t) { popup->setItemText(popup->currentIndex(), t); };
+        }
+        if (caption.isEmpty()) continue;
+        SCOPED_TRACE(design.name);
+        ++checked;
+        const auto [top, bottom] = InkRows(control, set, caption);
+        ASSERT_GE(top, 0);
+        EXPECT_GE(top, 0);
+        EXPECT_LE(bottom, control->height() - 1);
+        // Nothing cut: the ink is as tall as the glyphs that the caption holds.
+        const QRect ink = QFontMetrics(control->font()).tightBoundingRect(caption);
+        EXPECT_GE(bottom - top + 1, ink.height() - 1) << caption.toStdString();
+    }
+    EXPECT_GT(checked, 50);
 }
 
 }  // namespace
