@@ -14,6 +14,7 @@
 
 #include "app/control_catalogue.h"
 #include "guidance/pages_overview.h"
+#include "support/ink_rows.h"
 #include "support/recording_graphics.h"
 #include "support/tool_tip.h"
 #include "window_fixture.h"
@@ -150,20 +151,13 @@ TEST_F(WindowTest, KeysStepASliderAsItsStepButtonsDo) {
 
 // The rows in which a control's caption leaves ink: its picture with the caption
 // against its picture without one.
-std::pair<int, int> InkRows(QWidget* control, const std::function<void(const QString&)>& setCaption,
-                            const QString& caption) {
-    const QImage with = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+std::pair<int, int> CaptionInkRows(QWidget* control, const std::function<void(const QString&)>& setCaption,
+                                   const QString& caption) {
+    const QImage with = control->grab().toImage();
     setCaption(QString());
-    const QImage without = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage without = control->grab().toImage();
     setCaption(caption);
-    int top = -1, bottom = -1;
-    for (int y = 0; y < with.height(); ++y)
-        for (int x = 0; x < with.width(); ++x)
-            if (with.pixel(x, y) != without.pixel(x, y)) {
-                if (top < 0) top = y;
-                bottom = y;
-            }
-    return {top, bottom};
+    return testing::InkRows(with, without);
 }
 
 TEST_F(WindowTest, EveryCaptionShowsWholeGlyphsInsideItsControl) {
@@ -185,9 +179,8 @@ TEST_F(WindowTest, EveryCaptionShowsWholeGlyphsInsideItsControl) {
         if (caption.isEmpty()) continue;
         SCOPED_TRACE(design.name);
         ++checked;
-        const auto [top, bottom] = InkRows(control, set, caption);
+        const auto [top, bottom] = CaptionInkRows(control, set, caption);
         ASSERT_GE(top, 0);
-        EXPECT_GE(top, 0);
         EXPECT_LE(bottom, control->height() - 1);
         // Nothing cut: the ink is as tall as the glyphs that the caption holds.
         const QRect ink = QFontMetrics(control->font()).tightBoundingRect(caption);

@@ -21,6 +21,7 @@
 #include <optional>
 
 #include "platform/slider_geometry.h"
+#include "support/ink_rows.h"
 #include "support/tool_tip.h"
 
 namespace ostrevan {
@@ -205,17 +206,9 @@ std::pair<int, int> CaptionRows(const std::string& caption, int width) {
         popup.SetItems({text});
         popup.setFont(ControlFont("Helvetica", 16));
         popup.resize(width, 20);
-        return popup.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return popup.grab().toImage();
     };
-    const QImage with = render(caption), without = render("");
-    int top = -1, bottom = -1;
-    for (int y = 0; y < with.height(); ++y)
-        for (int x = 0; x < with.width(); ++x)
-            if (with.pixel(x, y) != without.pixel(x, y)) {
-                if (top < 0) top = y;
-                bottom = y;
-            }
-    return {top, bottom};
+    return testing::InkRows(render(caption), render(""));
 }
 
 TEST(PopupMenu, CaptionShowsWholeGlyphsInsideItsFrame) {

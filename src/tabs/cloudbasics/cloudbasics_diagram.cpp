@@ -203,12 +203,13 @@ void DrawTable(const Drawing& d) {
     // that would pass the edge less its margin moves left. The two heading rows
     // (the first two texts) move together, so the second stays centred under the first.
     const std::vector<TableText> table = PropertiesTable(d.atm, d.level, d.warming, d.s.frame.plotRight, g.Height());
+    const size_t headings = std::min<size_t>(2, table.size());
     double headingShift = 0;
-    for (size_t i = 0; i < 2; ++i)
+    for (size_t i = 0; i < headings; ++i)
         headingShift = std::min(headingShift, FitToSurface(g, table[i].text, table[i].x) - table[i].x);
     for (size_t i = 0; i < table.size(); ++i) {
         const TableText& t = table[i];
-        g.DrawString(t.text, i < 2 ? t.x + headingShift : FitToSurface(g, t.text, t.x), t.y);
+        g.DrawString(t.text, i < headings ? t.x + headingShift : FitToSurface(g, t.text, t.x), t.y);
     }
 }
 

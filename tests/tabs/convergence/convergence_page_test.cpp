@@ -12,6 +12,7 @@
 #include "app/control_catalogue.h"
 #include "app/tamrel.h"
 #include "platform/arrow_head.h"
+#include "support/guidance_rebuild.h"
 #include "support/recording_graphics.h"
 #include "tabs/convergence/convergence_diagram.h"
 
@@ -110,33 +111,9 @@ TEST_F(ConvergencePage, EachScenarioChangeRepaintsOnce) {
 
 // The guidance text is rebuilt from the unchanged challenge choice before the repaint.
 TEST_F(ConvergencePage, ScenarioRebuildsTheGuidanceTextBeforeTheRepaint) {
-    TextArea* text = w->ChallengeTextAreaF();
-    const std::string sentinel = "left over";
-    text->SetText(sentinel);
-    w->InfoTextF();
-    ASSERT_NE(text->Text(), sentinel) << "InfoTextF left the text area as it was";
-
-    int refreshesAtText = -1;
-    QObject::connect(text, &QTextEdit::textChanged, [&] {
-        if (refreshesAtText < 0) refreshesAtText = Refreshes();
-    });
-    for (int challenge : {0, 2}) {
-        w->ChallengesPopupMenuF()->SetListIndex(challenge);
-        for (int scenario : {3, 1, 0}) {
-            SCOPED_TRACE(::testing::Message() << "challenge " << challenge << " scenario " << scenario);
-            text->SetText(sentinel);
-            refreshesAtText = -1;
-            const int refreshes = Refreshes();
-            w->ScenarioPopupMenuF()->SetListIndex(scenario);
-            ASSERT_NE(text->Text(), sentinel);
-            EXPECT_EQ(refreshesAtText, refreshes);  // the text came first
-            EXPECT_EQ(Refreshes(), refreshes + 1);
-            // The text is the one the challenge choice gives.
-            const std::string rebuilt = text->Text();
-            w->InfoTextF();
-            EXPECT_EQ(text->Text(), rebuilt);
-        }
-    }
+    testing::ExpectGuidanceRebuiltBeforeRepaint(
+        w->ChallengeTextAreaF(), w->ChallengesPopupMenuF(), {0, 2}, w->ScenarioPopupMenuF(), {3, 1, 0}, "scenario",
+        [this] { w->InfoTextF(); }, [this] { return Refreshes(); });
 }
 
 TEST_F(ConvergencePage, PaintDrawsTheControlsAndLeavesTheWindFields) {

@@ -10,6 +10,7 @@
 #include "app/control_catalogue.h"
 #include "app/tamrel.h"
 #include "platform/format.h"
+#include "support/guidance_rebuild.h"
 #include "support/recording_graphics.h"
 #include "tabs/mountains/mountains_diagram.h"
 
@@ -187,33 +188,9 @@ TEST_F(MountainsPage, PopupChangesOnlyWhatTheStationsShow) {
 }
 
 TEST_F(MountainsPage, StationPopupRebuildsTheGuidanceTextBeforeTheRepaint) {
-    TextArea* text = w->ChallengeTextAreaE();
-    const std::string sentinel = "left over";
-    text->SetText(sentinel);
-    w->InfoTextE();
-    ASSERT_NE(text->Text(), sentinel) << "InfoTextE left the text area as it was";
-
-    int refreshesAtText = -1;
-    QObject::connect(text, &QTextEdit::textChanged, [&] {
-        if (refreshesAtText < 0) refreshesAtText = Refreshes();
-    });
-    for (int challenge : {0, 3}) {
-        w->ChallengesPopupMenuE()->SetListIndex(challenge);
-        for (int index : {0, 6, 2}) {
-            SCOPED_TRACE(::testing::Message() << "challenge " << challenge << " station value " << index);
-            text->SetText(sentinel);
-            refreshesAtText = -1;
-            const int refreshes = Refreshes();
-            w->VariableDisplayPopupMenuE()->SetListIndex(index);
-            ASSERT_NE(text->Text(), sentinel);
-            EXPECT_EQ(refreshesAtText, refreshes);  // the text came first
-            EXPECT_EQ(Refreshes(), refreshes + 1);
-            // The text is the one the challenge choice gives.
-            const std::string rebuilt = text->Text();
-            w->InfoTextE();
-            EXPECT_EQ(text->Text(), rebuilt);
-        }
-    }
+    testing::ExpectGuidanceRebuiltBeforeRepaint(
+        w->ChallengeTextAreaE(), w->ChallengesPopupMenuE(), {0, 3}, w->VariableDisplayPopupMenuE(), {0, 6, 2},
+        "station value", [this] { w->InfoTextE(); }, [this] { return Refreshes(); });
 }
 
 TEST_F(MountainsPage, CheckBoxesRepaintOnceAndHiddenSliderStaysInert) {
