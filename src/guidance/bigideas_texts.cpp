@@ -66,10 +66,11 @@ PageTexts VerticalAtmosphereTexts() {
          "air is denser than warm air, so below about 8 km the midlatitude and sub-arctic winter "
          "profiles have denser air than the summer profiles, and below about 6 km the tropics, "
          "warm all year, have the lowest densities; higher up the curves cross, since a warm "
-         "column keeps more of its air aloft.  Water vapor matters too.  A water vapor molecule is lighter than the "
-         "nitrogen and oxygen molecules it replaces, so adding water vapor lowers the density of "
-         "air.  Summer air is both warmer and moister than winter air, which makes it lighter "
-         "still.  Near the ground these differences are largest, since the air there is densest."},
+         "column keeps more of its air aloft.  Water vapor matters too.  A water vapor molecule is "
+         "lighter than the nitrogen and oxygen molecules it replaces, so adding water vapor lowers "
+         "the density of air.  Summer air is both warmer and moister than winter air, which makes "
+         "it lighter still.  Near the ground these differences are largest, since the air there is "
+         "densest."},
         {"Answer: The dew point is a measure of how much water vapor the air holds.  The warm "
          "tropics have a lot of water vapor, above all near the surface, where water is available "
          "to evaporate.  The midlatitude and sub-arctic summer profiles show the same pattern.  "
