@@ -41,17 +41,17 @@ PageTexts OverviewTexts() {
 PageTexts VerticalAtmosphereTexts() {
     PageTexts t;
     t.answers = {
-        {"Answer: The troposphere is thickest in the tropics and thinnest at the poles.  Its "
-         "thickness changes least with the seasons in the tropics, most in the midlatitudes, and a "
-         "moderate amount at the poles.  These patterns follow how sunlight varies through the year.  "
-         "The tropics are heated strongly all year, so their air stays warm and expanded.  The poles "
-         "stay cold all year, partly because ice and snow reflect much of the sunlight they receive, "
-         "so their air stays contracted.  The midlatitudes get strong sunshine in summer and weak "
-         "sunshine in winter, so their troposphere expands and contracts the most from season to "
-         "season."},
+        {"Answer: The troposphere is thickest in the tropics and thinnest toward the poles, at 60ºN "
+         "in these profiles.  Its thickness changes least with the seasons in the tropics, most in "
+         "the midlatitudes, and a moderate amount at 60ºN.  These patterns follow how sunlight "
+         "varies through the year.  The tropics are heated strongly all year, so their air stays "
+         "warm and expanded.  The high latitudes stay cold for much of the year, partly because ice "
+         "and snow reflect much of the sunlight they receive, so their air stays contracted.  The "
+         "midlatitudes get strong sunshine in summer and weak sunshine in winter, so their "
+         "troposphere expands and contracts the most from season to season."},
         {"Answer: The altitude scale shows the most consistent lapse rates: the profiles fall in "
          "nearly parallel straight lines, close to 6.5 ºC/km, through the middle and upper "
-         "troposphere.  The exceptions lie near the ground in the midlatitude and polar winter "
+         "troposphere.  The exceptions lie near the ground in the midlatitude and sub-arctic winter "
          "profiles, where the cold ground cools the air just above it and bends the lines away from "
          "the trend."},
         {"Answer: Pressure always increases faster close to the ground, because air is compressible "
@@ -62,18 +62,20 @@ PageTexts VerticalAtmosphereTexts() {
          "tabs of this program use log-pressure vertical scales because they relate so easily to "
          "altitude."},
         {"Answer: Density increases toward the surface, and faster and faster the closer it gets, "
-         "because the air near the ground is compressed by the weight of the air above it.  Cold air "
-         "is denser than warm air, so the midlatitude and polar winter profiles have denser air than "
-         "the summer profiles, and the tropics, which are warm all year, have the lowest densities.  "
-         "Water vapor matters too.  A water vapor molecule is lighter than the nitrogen and oxygen "
-         "molecules it replaces, so adding water vapor lowers the density of air.  Summer air is both "
-         "warmer and moister than winter air, which makes it lighter still.  Near the ground these "
-         "differences are largest, since the air there is densest."},
-        {"Answer: The dew point is a measure of how much water vapor the air holds.  The warm tropics "
-         "have a lot of water vapor, above all near the surface, where water is available to "
-         "evaporate.  The midlatitude and polar summer profiles show the same pattern.  Evaporation "
-         "slows quickly as the temperature falls, so the winter profiles hold much less water vapor "
-         "and have far lower dew points.  The coldest winter air is the driest of all."},
+         "because the air near the ground is compressed by the weight of the air above it.  Cold "
+         "air is denser than warm air, so below about 8 km the midlatitude and sub-arctic winter "
+         "profiles have denser air than the summer profiles, and below about 6 km the tropics, "
+         "warm all year, have the lowest densities; higher up the curves cross, since a warm "
+         "column keeps more of its air aloft.  Water vapor matters too.  A water vapor molecule is "
+         "lighter than the nitrogen and oxygen molecules it replaces, so adding water vapor lowers "
+         "the density of air.  Summer air is both warmer and moister than winter air, which makes "
+         "it lighter still.  Near the ground these differences are largest, since the air there is "
+         "densest."},
+        {"Answer: The dew point is a measure of how much water vapor the air holds.  The warm "
+         "tropics have a lot of water vapor, above all near the surface, where water is available "
+         "to evaporate.  The midlatitude and sub-arctic summer profiles show the same pattern.  "
+         "Evaporation slows quickly as the temperature falls, so the winter profiles hold much less "
+         "water vapor and have far lower dew points.  The coldest winter air is the driest of all."},
         {"Answer: The mixing ratio shows the same pattern as the dew point: the most water vapor in "
          "the warm tropics and in the summer profiles, above all near the surface, and much less in "
          "the cold winter profiles and high up.  The difference between the two measures is what "
@@ -92,9 +94,11 @@ PageTexts VerticalAtmosphereTexts() {
          "water also evaporates faster, so tropical air holds much more water vapor, above all in the "
          "lowest levels, closest to the oceans and forests that supply it.",
          "Poles: months of darkness, or daylight with the Sun low in the sky, and a cover of "
-         "reflective ice and snow keep the polar regions cold.  The cold air contracts, so the column "
-         "of air is compressed and the troposphere is thin.  With so little warmth very little water "
-         "evaporates, and polar air is dry at every level, even in summer when the Sun never sets.",
+         "reflective ice and snow keep the polar regions cold.  The cold air contracts, so the "
+         "column of air is compressed and the troposphere is thin.  With so little warmth little "
+         "water evaporates, and the sub-arctic (60ºN) winter profile is the driest of all; its "
+         "summer air, though, holds 7.4 g/kg near the ground, more than the Standard Atmosphere’s "
+         "4.8 g/kg.",
          "Midlatitudes (roughly 30º to 60º): the sunlight changes strongly with the seasons, with long "
          "summer days and a high Sun, and short winter days and a low Sun.  The column of air expands "
          "in summer and contracts in winter, so the height of the troposphere changes with the "
@@ -154,10 +158,11 @@ PageTexts VerticalAtmosphereTexts() {
          "They stay cold all year, and the cold air contracts, so the polar column of air is "
          "compressed and the troposphere is thin."},
         {"",
-         "The midlatitudes (roughly 30º to 60º) see sunlight that changes strongly with the seasons.  "
-         "Summer brings long days with the Sun high in the sky, and winter brings short days with the "
-         "Sun low.  The column of air therefore expands in summer and contracts in winter, and the "
-         "midlatitude profiles change more from season to season than those of any other region."},
+         "The midlatitudes (roughly 30º to 60º) see sunlight that changes strongly with the "
+         "seasons.  Summer brings long days with the Sun high in the sky, and winter brings short "
+         "days with the Sun low.  The column of air therefore expands in summer and contracts in "
+         "winter, and the top of the midlatitude troposphere moves more with the seasons than at "
+         "60ºN: 13 km in summer and 10 km in winter, against 10 and 9 km."},
         {"",
          "The troposphere is mostly transparent to sunlight, which passes through it to heat the "
          "ground.  In the stratosphere, however, oxygen and ozone absorb the Sun’s ultraviolet "
@@ -165,10 +170,11 @@ PageTexts VerticalAtmosphereTexts() {
          "the opposite of the troposphere."},
         {"",
          "Most water vapor enters the atmosphere by evaporation over the oceans, and it is "
-         "concentrated in the lower troposphere, close to where it came from.  Air that carries water "
-         "vapor higher cools, and precipitation removes much of that water before it can rise far.  "
-         "As a result every measure of moisture (dew point, mixing ratio and relative humidity) tends "
-         "to decrease with altitude.  The moistest air lies near the ground over warm oceans."},
+         "concentrated in the lower troposphere, close to where it came from.  Air that carries "
+         "water vapor higher cools, and precipitation removes much of that water before it can rise "
+         "far.  As a result the dew point and the mixing ratio tend to decrease with altitude, "
+         "while the relative humidity follows no simple trend.  The moistest air lies near the "
+         "ground over warm oceans."},
     };
     return t;
 }
@@ -231,9 +237,10 @@ PageTexts IdealGasLawTexts() {
         {"Answer: Both parcels start to condense near 792 mb, but the first holds more water vapor.  "
          "Between 792 mb and 500 mb the first parcel condenses more water vapor, and the extra latent "
          "heat of condensation makes it cool less than the second parcel."},
-        {"Answer: At 500 mb the first parcel carries more liquid water than the second.  As it sinks "
-         "to 600 mb more of that water evaporates and takes up heat, so it warms less than the "
-         "second parcel, which had less liquid water to evaporate."},
+        {"Answer: Neither parcel runs short of liquid water: at 500 mb the first carries about "
+         "6.2 g/kg and the second about 4.6 g/kg.  The first is warmer, so staying saturated as it "
+         "warms takes more evaporation, about 2.1 g/kg by 600 mb against 1.4 g/kg, and that takes "
+         "up more heat, so the first parcel warms less."},
     };
     t.keyIdeas = {
         {"",
@@ -243,13 +250,14 @@ PageTexts IdealGasLawTexts() {
          "one at a time."},
         {"",
          "Using the ideal gas law (PV = nRT) requires a fictitious but very useful concept, the "
-         "parcel model.  The atmosphere is imagined as volumes of air, called parcels, that are kept "
-         "apart by thin, expandable barriers.  The barriers keep the shape of the parcel, let its "
-         "volume change with temperature and altitude, and stop the exchange of properties, "
-         "molecules and energy with the air around it.  A process that exchanges neither energy nor "
-         "mass with its surroundings is called adiabatic.  The parcel model describes most "
-         "atmospheric processes well, though not all of them, and the later tabs show where a parcel "
-         "and its surroundings do interact."},
+         "parcel model.  The atmosphere is imagined as volumes of air, called parcels, that are "
+         "kept apart by thin, expandable barriers.  The barriers keep the shape of the parcel, let "
+         "its volume change with temperature and altitude, and stop the exchange of properties, "
+         "molecules and heat with the air around it.  A process that exchanges no heat with its "
+         "surroundings is called adiabatic; the parcel still exchanges energy as work, which cools "
+         "it as it expands and warms it as it is compressed.  The parcel model describes most "
+         "atmospheric processes well, though not all of them, and the later tabs show where a "
+         "parcel and its surroundings do interact."},
         {"",
          "Lapse rates are rates of temperature change with altitude.  Before condensation begins, "
          "the temperature of a rising parcel falls at the dry adiabatic rate of 9.8 ºC per km, and "
@@ -258,8 +266,9 @@ PageTexts IdealGasLawTexts() {
          "Saturation and Condensation: once a parcel condenses water vapor, the heat released "
          "changes both lapse rates.  Water’s latent heat of condensation is the highest of all "
          "common substances, typically more than double that of the others.  The heat it gives off "
-         "warms the parcel enough to offset up to half of the cooling caused by the changes in "
-         "pressure and volume, so a saturated parcel cools much more slowly."},
+         "warms the parcel enough to offset about half of the cooling caused by the changes in "
+         "pressure and volume, and up to about two-thirds in warm, moist air, so a saturated parcel "
+         "cools much more slowly."},
         {"",
          "The mixing ratio is the mass of water vapor divided by the mass of dry air.  It stays "
          "constant while a parcel without condensed water rises or sinks.  Once condensation begins "
@@ -315,8 +324,9 @@ PageTexts CloudBasicsTexts() {
          "sign."},
         {"Answer: Back at the surface the parcel has the same temperature and dew point it started "
          "with, 20 ºC and 10 ºC, whether it went up to 900 mb or to 500 mb.  The parcel exchanges "
-         "neither mass nor energy with the air around it, an adiabatic process, so its temperature "
-         "and dew point follow the same path on the way down as on the way up."},
+         "no mass and no heat with the air around it, only the work of expanding and being "
+         "compressed, an adiabatic process, so its temperature and dew point follow the same path "
+         "on the way down as on the way up."},
         {"Answer: The more water vapor condenses during a saturated ascent, the more heat is "
          "released.  This tab computes the heights of the pressure levels from a whole column of air "
          "that follows the parcel’s ascent and its heating, so the column expands more, and the "
@@ -360,9 +370,9 @@ PageTexts BuoyancyTexts() {
          "temperature that holds less water vapor than its surroundings is denser and negatively "
          "buoyant too."},
         {"Answer: Every rising parcel cools.  Once it is saturated, however, the heat released by "
-         "condensation cuts that cooling by up to half, depending on how much water vapor "
-         "condenses.  This slower rate of cooling of saturated "
-         "rising air is called the moist adiabatic lapse rate.",
+         "condensation cuts that cooling by about half, and by up to about two-thirds in warm, "
+         "moist air, depending on how much water vapor condenses.  This slower rate of cooling of "
+         "saturated rising air is called the moist adiabatic lapse rate.",
          "Where the temperature of the surrounding air falls with height faster than the moist "
          "adiabatic lapse rate, the parcel stays warmer than its surroundings and remains positively "
          "buoyant.  It keeps rising and condensing, and for some lapse rates it reaches the top of "
@@ -465,11 +475,11 @@ PageTexts MountainsTexts() {
         {"Answer: Yes.  Air that is hot and humid enough, with a temperature and dew point of 30ºC, "
          "makes rain and a rain shadow even over a 1 km mountain.",
          "Atmospheric rivers are long, narrow regions in the lower troposphere that carry most of "
-         "the water vapor outside the tropics, much as rivers carry rainwater back to the oceans; "
-         "most of their vapor moves below about 3 km, in a fast low-level jet.  The rain shadow of "
-         "this tab is driven by low-level air pushed up the mountains, and when an atmospheric river "
-         "meets a mountain range, its moist low-level air is pushed up in the same way and can bring "
-         "heavy rain to the upwind side."},
+         "the water vapor that moves poleward outside the tropics, much as rivers carry rainwater "
+         "back to the oceans; most of their vapor moves below about 3 km, in a fast low-level jet.  "
+         "The rain shadow of this tab is driven by low-level air pushed up the mountains, and when "
+         "an atmospheric river meets a mountain range, its moist low-level air is pushed up in the "
+         "same way and can bring heavy rain to the upwind side."},
     };
     t.keyIdeas = {
         {"", "This scenario of rising air is due to orographic lifting."},

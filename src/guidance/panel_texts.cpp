@@ -333,7 +333,7 @@ const std::string& GasLawLineB() {
 
 const std::vector<std::string>& LegendLinesB() {
     static const std::vector<std::string> lines = {"P = air pressure", "V = parcel volume",
-                                                   "n = number of molecules", "R = gas constant",
+                                                   "n = number of moles", "R = gas constant",
                                                    "T = temperature"};
     return lines;
 }

@@ -53,7 +53,7 @@ TEST(PanelTextsTest, QuotedTextsStandCharacterForCharacter) {
     EXPECT_EQ(GasLawLineB(), "Calculations are based on the Ideal Gas Law:  PV = nRT");
     EXPECT_EQ(CharacterCount(GasLawLineB()), 54);
     EXPECT_EQ(LegendLinesB(),
-              (std::vector<std::string>{"P = air pressure", "V = parcel volume", "n = number of molecules",
+              (std::vector<std::string>{"P = air pressure", "V = parcel volume", "n = number of moles",
                                         "R = gas constant", "T = temperature"}));
 
     const std::string openings[] = {"Temperature:", "Dew Point Temperature:", "Relative Humidity:",
