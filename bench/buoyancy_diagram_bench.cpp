@@ -1,7 +1,8 @@
 // The Buoyancy diagram drawn whole into an 800 x 700 picture with the real
 // QPainter surface: the design state, and each view at its busiest (the winter
 // sounding, the profile with the most levels, with altitude lines, the
-// environment and the cloud dome), beside a plain fill of the same picture.
+// environment and the cloud dome), a state whose panel wraps, beside a plain
+// fill of the same picture.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -49,12 +50,23 @@ void BM_BuoyancyDiagram_Busiest(benchmark::State& state) {
     RenderBuoyancy(state, in);
 }
 
+// Mid-Latitude Winter at 14.6 and -4.6 ºC: a cloud of droplets, whose panel
+// paragraphs are too wide for the room and are wrapped.
+void BM_BuoyancyDiagram_Wrapped(benchmark::State& state) {
+    buoyancy::BuoyancyInputs in;
+    in.profileIndex = 3;
+    in.tempValue = 446;
+    in.tdValue = 254;
+    RenderBuoyancy(state, in);
+}
+
 void BM_BuoyancyDiagram_FillOnly(benchmark::State& state) { bench::RenderLoop(state, bench::FillOnce); }
 
 }  // namespace
 
 BENCHMARK(BM_BuoyancyDiagram_FillOnly)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BuoyancyDiagram_Design)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BuoyancyDiagram_Wrapped)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BuoyancyDiagram_Busiest)
     ->ArgName("mode")
     ->DenseRange(0, 2)

@@ -11,29 +11,61 @@ double VisibleWidth(const std::string& text, const MeasureText& measure) {
 }
 
 std::vector<std::string> WrapText(const std::string& text, double width, const MeasureText& measure) {
-    std::vector<std::string> lines;
-    std::string rest = text;
-    while (VisibleWidth(rest, measure) > width) {
-        // A break goes at the first blank after a word; leading blanks are indent.
-        auto breaksAt = [&rest](size_t i) { return i > 0 && rest[i] == ' ' && rest[i - 1] != ' '; };
-        size_t cut = std::string::npos;
-        for (size_t i = rest.size(); i-- > 1;)
-            if (breaksAt(i) && measure(rest.substr(0, i)) <= width) {
-                cut = i;
-                break;
-            }
-        if (cut == std::string::npos) {
-            // Even the first word is too wide: it stands alone rather than lose letters.
-            for (size_t i = 1; i < rest.size() && cut == std::string::npos; ++i)
-                if (breaksAt(i)) cut = i;
-            if (cut == std::string::npos) break;
+    const size_t last = text.find_last_not_of(' ');
+    if (last == std::string::npos) return {text};
+    const size_t visibleEnd = last + 1;
+    const double whole = measure(visibleEnd == text.size() ? text : text.substr(0, visibleEnd));
+    if (!(whole > width)) return {text};
+
+    // Where a line may end: at the first blank after a word (leading blanks are
+    // indent) unless the word is a number, which keeps its unit; or at the end.
+    auto isNumber = [&text](size_t from, size_t to) {
+        bool digit = false;
+        for (size_t k = from; k < to; ++k) {
+            if (text[k] >= '0' && text[k] <= '9')
+                digit = true;
+            else if (text[k] != '.' && text[k] != '+' && text[k] != '-')
+                return false;
         }
-        lines.push_back(rest.substr(0, cut));
-        const size_t next = rest.find_first_not_of(' ', cut);
-        rest = next == std::string::npos ? std::string() : rest.substr(next);
+        return digit;
+    };
+    std::vector<size_t> ends;
+    size_t word = 0;  // where the current word starts
+    for (size_t i = 1; i < visibleEnd; ++i) {
+        if (text[i] != ' ') {
+            if (text[i - 1] == ' ') word = i;
+        } else if (text[i - 1] != ' ' && !isNumber(word, i)) {
+            ends.push_back(i);
+        }
     }
-    if (!rest.empty() || lines.empty()) lines.push_back(rest);
-    return lines;
+    ends.push_back(visibleEnd);
+
+    // The first end tried is the one the text's mean width per byte puts nearest
+    // the room; from there a few measurements find the last end that fits,
+    // rather than one for every end of a long paragraph.
+    const double perByte = whole / static_cast<double>(visibleEnd);
+    std::vector<std::string> lines;
+    size_t start = 0;
+    size_t first = 0;  // the first end after `start`
+    for (;;) {
+        auto fits = [&](size_t j) { return measure(text.substr(start, ends[j] - start)) <= width; };
+        size_t j = first;
+        while (j + 1 < ends.size() && static_cast<double>(ends[j + 1] - start) * perByte <= width) ++j;
+        if (fits(j)) {
+            while (j + 1 < ends.size() && fits(j + 1)) ++j;
+        } else {
+            // Back to an end that fits; a first word too wide stands alone rather than lose letters.
+            while (j > first)
+                if (fits(--j)) break;
+        }
+        if (j + 1 == ends.size()) {
+            lines.push_back(text.substr(start));
+            return lines;
+        }
+        lines.push_back(text.substr(start, ends[j] - start));
+        start = text.find_first_not_of(' ', ends[j]);
+        first = j + 1;
+    }
 }
 
 MeasureText MeasureOn(const Graphics& g) {

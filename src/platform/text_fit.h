@@ -19,8 +19,10 @@ using MeasureText = std::function<double(const std::string&)>;
 double VisibleWidth(const std::string& text, const MeasureText& measure);
 
 // The text as lines no wider than `width`: broken at the last blank that fits,
-// the blanks at a break dropped. A word wider than `width` keeps a line of its
-// own, whole. A text that fits comes back unchanged, as one line.
+// the blanks at a break dropped, so that only the last line can be short. A
+// number keeps the word after it (its unit) on its line. A word wider than
+// `width` keeps a line of its own, whole. A text that fits comes back
+// unchanged, as one line.
 std::vector<std::string> WrapText(const std::string& text, double width, const MeasureText& measure);
 
 // The left end for a text starting at x: x itself, or as far left as needed to

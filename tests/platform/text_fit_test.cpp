@@ -43,6 +43,10 @@ TEST(WrapText, BreaksAtTheLastBlankThatFits) {
         {"trailing blanks stay with the last line", "ab cd   ", 3, {"ab", "cd   "}},
         {"empty text", "", 5, {""}},
         {"a degree sign counts as the bytes it takes", "below -40ºC now", 10, {"below", "-40ºC now"}},
+        {"a number keeps its unit", "air at 2.50 km", 10, {"air at", "2.50 km"}},
+        {"a signed number too", "it is +.56 m/s^2", 12, {"it is", "+.56 m/s^2"}},
+        {"a number that ends the text breaks as any word", "at 12.35", 5, {"at", "12.35"}},
+        {"a word with a number in it is a word", "below -40ºC now", 12, {"below -40ºC", "now"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -64,6 +68,35 @@ TEST(WrapText, KeepsEveryWordInOrderAtAnyWidth) {
             ASSERT_FALSE(inLine.empty());
             if (inLine.size() > 1) {
                 EXPECT_LE(VisibleWidth(line, OnePerCharacter), width) << line;
+            }
+            words.insert(words.end(), inLine.begin(), inLine.end());
+        }
+        EXPECT_EQ(words, Words(text));
+    }
+}
+
+// Under a measure far from one width per character the first end that the wrap
+// tries is off by words either way; it still ends every line but the last where
+// the next word would no longer fit.
+TEST(WrapText, FillsEveryLineButTheLastUnderAnUnevenMeasure) {
+    const MeasureText uneven = [](const std::string& t) {
+        double w = 0;
+        for (char ch : t) w += ch == 'M' ? 5 : ch == 'i' ? 0.5 : 2;
+        return w;
+    };
+    const std::string text = "iiii MMMM iii MM i MMMMM ii M iiiiiiii MMM MM iii iiiiii M";
+    for (double width = 0; width <= 80; width += 0.5) {
+        SCOPED_TRACE(width);
+        const Lines lines = WrapText(text, width, uneven);
+        std::vector<std::string> words;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const std::vector<std::string> inLine = Words(lines[i]);
+            ASSERT_FALSE(inLine.empty());
+            if (inLine.size() > 1) {
+                EXPECT_LE(uneven(lines[i]), width) << lines[i];
+            }
+            if (i + 1 < lines.size()) {
+                EXPECT_GT(uneven(lines[i] + " " + Words(lines[i + 1]).front()), width) << lines[i];
             }
             words.insert(words.end(), inLine.begin(), inLine.end());
         }

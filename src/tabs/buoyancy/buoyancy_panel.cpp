@@ -11,8 +11,10 @@ namespace {
 
 bool InColumn(long long k) { return k >= 0 && k <= Atmosphere::kTopLevel; }
 
+// Adds one list: its lines share a list number that no earlier line has.
 void Add(std::vector<PanelLine>& out, std::initializer_list<PanelLine> lines) {
-    out.insert(out.end(), lines.begin(), lines.end());
+    const int list = out.empty() ? 0 : out.back().list + 1;
+    for (const PanelLine& line : lines) out.push_back({line.n, line.text, list});
 }
 
 void SnowOrRain(std::vector<PanelLine>& out, bool snow, bool below) {
@@ -42,7 +44,7 @@ void Mixed(std::vector<PanelLine>& out) {
 
 void Droplets(std::vector<PanelLine>& out) {
     Add(out, {{6, "Due to temperatures > -40ºC throughout cloud,"},
-              {7, "cloud consists of supercooled water droplets."}});
+              {7, "cloud consists of water droplets, supercooled where below 0ºC."}});
 }
 
 // The cloud's composition when nothing falls from it: the first test of the
@@ -73,6 +75,19 @@ std::string PanelNumber(double value, const char* mask, const char* unit) {
     return Format(value, mask) + unit;
 }
 
+namespace {
+
+// The surface buoyancy with the sign that the decision below it goes by: a
+// small negative value reads "-.00" over "the parcel remains at the surface",
+// where the "+" mask would print "+.00" for anything that rounds to zero.
+std::string SurfaceBuoyancyText(double value) {
+    const std::string size = PanelNumber(std::fabs(value), "#.00", " m/s^2");
+    if (!std::isfinite(value)) return size;
+    return (value < 0 ? "-" : "+") + size;
+}
+
+}  // namespace
+
 PanelInputs ReadPanelInputs(const Atmosphere& atm, int tempValue, int tdValue, long long iSfcP, long long iTop,
                             double wTop) {
     const double nan = std::nan("");
@@ -98,7 +113,7 @@ PanelInputs ReadPanelInputs(const Atmosphere& atm, int tempValue, int tdValue, l
 
 std::vector<PanelLine> ExplanationLines(const PanelInputs& in) {
     std::vector<PanelLine> out;
-    out.push_back({2, " Surface Parcel's Buoyancy = " + PanelNumber(in.sfcBuoyancy, "+#.00", " m/s^2")});
+    Add(out, {{2, " Surface Parcel's Buoyancy = " + SurfaceBuoyancyText(in.sfcBuoyancy)}});
 
     if (in.sfcBuoyancy <= 0 && in.tdValue < in.tempValue) {
         Add(out, {{4, "Since the surface air parcel is denser than"},
@@ -118,8 +133,9 @@ std::vector<PanelLine> ExplanationLines(const PanelInputs& in) {
     }
     if (!(in.sfcBuoyancy > 0)) return out;
 
-    out.push_back({3, "      Altitude Cloud Forms = " + PanelNumber(in.zLCL, "#.000", " km")});
-    out.push_back({4, "Altitude Parcel Stops Rising = " + PanelNumber(in.zTop, "##.000", " km")});
+    // Two read-outs, each a paragraph of its own.
+    Add(out, {{3, "      Altitude Cloud Forms = " + PanelNumber(in.zLCL, "#.000", " km")}});
+    Add(out, {{4, "Altitude Parcel Stops Rising = " + PanelNumber(in.zTop, "##.000", " km")}});
     if (in.iLCL < in.iTop) {
         Add(out, {{6, "The buoyant surface air rises but it"},
                   {7, "doesn't create a cloud.  Rather, it warms"},
@@ -141,8 +157,9 @@ std::vector<PanelLine> ExplanationLines(const PanelInputs& in) {
         SnowOrRain(out, in.tLCL <= -40, highBase || in.iLCL < in.iSfcP);
     } else if (lost < 3.0) {
         Composition(out, highBase, in.tLCL, in.tTop);
-        out.push_back({9, "The rising air adds heat and water molecules from"});
-        out.push_back({10, "the surface to air at " + PanelNumber(in.zTop, "##.00", " km")});
+        // Its own list even where it follows the mixed list without an empty line.
+        Add(out, {{9, "The rising air adds heat and water molecules from"},
+                  {10, "the surface to air at " + PanelNumber(in.zTop, "##.00", " km")}});
     }
     return out;
 }
@@ -151,12 +168,32 @@ std::vector<PlacedLine> PlacePanelLines(const std::vector<PanelLine>& lines, dou
                                         const MeasureText& measure) {
     std::vector<PlacedLine> out;
     out.reserve(lines.size());
-    int below = 0;  // lines added by breaks so far
-    for (const PanelLine& line : lines) {
-        const std::vector<std::string> parts = WrapText(line.text, width, measure);
+    int shift = 0;  // rows gained by the paragraphs above
+    for (size_t first = 0, end = 0; first < lines.size(); first = end) {
+        end = first + 1;
+        while (end < lines.size() && lines[end].list == lines[first].list && lines[end].n == lines[end - 1].n + 1)
+            ++end;
+        bool fits = true;
+        for (size_t k = first; k < end && fits; ++k) fits = !(VisibleWidth(lines[k].text, measure) > width);
+        if (fits) {
+            for (size_t k = first; k < end; ++k) out.push_back({lines[k].text, PanelLineY(H, lines[k].n + shift)});
+            continue;
+        }
+        // Wrapped as a whole, so that only the paragraph's last line can be short.
+        // One blank at each join; the first line keeps its indent.
+        std::string joined;
+        for (size_t k = first; k < end; ++k) {
+            const std::string& t = lines[k].text;
+            const size_t last = t.find_last_not_of(' ');
+            if (last == std::string::npos) continue;
+            const size_t from = k == first ? 0 : t.find_first_not_of(' ');
+            if (!joined.empty()) joined += ' ';
+            joined.append(t, from, last + 1 - from);
+        }
+        const std::vector<std::string> parts = WrapText(joined, width, measure);
         for (size_t i = 0; i < parts.size(); ++i)
-            out.push_back({parts[i], PanelLineY(H, line.n + below + static_cast<int>(i))});
-        below += static_cast<int>(parts.size()) - 1;
+            out.push_back({parts[i], PanelLineY(H, lines[first].n + shift + static_cast<int>(i))});
+        shift += static_cast<int>(parts.size()) - static_cast<int>(end - first);
     }
     return out;
 }

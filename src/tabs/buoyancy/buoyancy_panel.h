@@ -32,6 +32,7 @@ PanelInputs ReadPanelInputs(const Atmosphere& atm, int tempValue, int tdValue, l
 struct PanelLine {
     int n = 0;  // line number, 2..12
     std::string text;
+    int list = 0;  // consecutive lines of one list read as one paragraph
 };
 
 // The panel's lines in drawing order.
@@ -49,8 +50,10 @@ struct PlacedLine {
     double y = 0;
 };
 
-// The lines as drawn on a surface of height H: each broken where it would be
-// wider than `width`, and every line after a break one line lower.
+// The lines as drawn on a surface of height H. A paragraph (consecutive lines
+// of one list) whose lines all fit in `width` keeps its lines and rows; one
+// with a line too wide is wrapped as a whole, and every later line moves by the
+// rows that it gains (or loses).
 std::vector<PlacedLine> PlacePanelLines(const std::vector<PanelLine>& lines, double H, double width,
                                         const MeasureText& measure);
 

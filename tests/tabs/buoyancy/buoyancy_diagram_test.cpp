@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <functional>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -350,7 +351,7 @@ TEST_F(BuoyancyDiagram, PanelStandsRightOfThePlot) {
     const RecordingGraphics g = Draw();
     const DrawOp* first = nullptr;
     for (const DrawOp& o : g.ops)
-        if (o.text.rfind(" Surface Parcel's Buoyancy = ", 0) == 0) first = &o;
+        if (o.text.rfind(" Surface Parcel's Buoyancy =", 0) == 0) first = &o;
     ASSERT_TRUE(first);
     EXPECT_DOUBLE_EQ(first->nums[0], 367);
     EXPECT_DOUBLE_EQ(first->nums[1], 221.75);
@@ -359,25 +360,47 @@ TEST_F(BuoyancyDiagram, PanelStandsRightOfThePlot) {
     EXPECT_FALSE(first->bold);
 }
 
-// The page's teaching text stays readable: measured in the real font, every
-// panel line ends inside the surface less its margin, on the exported picture
-// and on the canvas at the window's design and smallest sizes, and no word is
-// lost or reordered by the breaks.
-TEST_F(BuoyancyDiagram, PanelLinesEndInsideTheSurfaceInTheRealFont) {
+// The first word of a line, a number together with its unit.
+std::string FirstWord(const std::string& line) {
+    const std::vector<std::string> words = Words(line);
+    static const std::regex number("[-+]?[0-9]*\\.?[0-9]+");
+    if (words.size() > 1 && std::regex_match(words[0], number)) return words[0] + " " + words[1];
+    return words.front();
+}
+
+// The page's teaching text stays readable and reads as sentences: measured in
+// the real font, on the exported picture and on the canvas at the window's design
+// and smallest sizes,
+// - every panel line ends inside the surface less its margin;
+// - a paragraph (consecutive lines of one list) whose lines all fit is drawn as
+//   its lines on their rows;
+// - one that does not is wrapped as a whole: no line but its last could have
+//   taken the next word (a number with its unit), and the words keep their
+//   order;
+// - each paragraph starts on its row moved by the rows gained above it;
+// - the sign of the surface buoyancy agrees with the verdict below it.
+TEST_F(BuoyancyDiagram, PanelReadsAsSentencesInsideTheSurfaceInTheRealFont) {
     RealTextWidth realWidth;
     const MeasureText panelWidth = realWidth.AtSize(18);
     struct Settings {
         int profile, temp, td;
     };
-    // As a student met it: Mid-Latitude Winter at 14.6 ºC, a cloud of supercooled
-    // droplets; and 60ºN Winter under warm, dry air, a cloud of ice crystals.
-    std::vector<Settings> settings = {{4, 446, 328}, {6, 560, -80}};
-    for (int p = 1; p <= 7; ++p)
+    // As a student met them: Mid-Latitude Winter at 14.6 ºC over 2.8 and over
+    // -4.6 ºC, clouds of droplets; 60ºN Winter under warm, dry air, a cloud of ice
+    // crystals, and at -10.0 / -10.7 ºC; 60ºN Summer at 18.0 / 10.0 ºC, a cloud
+    // above 0 ºC throughout; and every profile as it opens.
+    std::vector<Settings> settings = {{4, 446, 328}, {4, 446, 254}, {6, 560, -80}, {6, 200, 193}, {5, 480, 400}};
+    for (int p = 1; p <= 7; ++p) {
+        atm->ConvertAtmProfileToPressureLevels(p);
+        const ProfileSliders start = SlidersOfProfile(*atm, p);
+        settings.push_back({p, start.temp, start.td});
         for (int temp : {-200, -100, 0, 100, 200, 300, 400, 500, 600})
             for (int drop : {0, 20, 80, 200, 400})
                 if (temp - drop >= -200) settings.push_back({p, temp, temp - drop});
+    }
 
-    std::set<std::string> seen;  // the panel's lines before breaking
+    std::set<std::string> seen;  // the panel's lines before wrapping
+    int wrapped = 0, negativeStays = 0, warmClouds = 0;
     for (const Settings& set : settings) {
         Lift(set.profile, set.temp, set.td);
         for (int mode : {0, 1, 2})
@@ -390,24 +413,73 @@ TEST_F(BuoyancyDiagram, PanelLinesEndInsideTheSurfaceInTheRealFont) {
                 drawn = DrawBuoyancy(g, *atm, style, in);
 
                 const double panelX = W - 400 + 50.0;
-                std::vector<std::string> drawnWords;
-                double lastY = 0;
+                const double room = W - kRightEdgeMargin - panelX;
+                std::vector<DrawOp> panel;
                 for (const DrawOp& o : g.All("DrawString")) {
                     if (o.nums[0] != panelX || o.textSize != 18) continue;
-                    EXPECT_LE(o.nums[0] + VisibleWidth(o.text, panelWidth), W - kRightEdgeMargin) << o.text;
-                    EXPECT_GT(o.nums[1], lastY) << o.text;
-                    lastY = o.nums[1];
-                    for (const std::string& w : Words(o.text)) drawnWords.push_back(w);
+                    EXPECT_LE(VisibleWidth(o.text, panelWidth), room) << o.text;
+                    panel.push_back(o);
                 }
-                std::vector<std::string> words;
+
                 const PanelInputs p = ReadPanelInputs(*atm, set.temp, set.td, atm->iSfcP, drawn.iTop, drawn.wTop);
-                for (const PanelLine& line : ExplanationLines(p)) {
-                    seen.insert(line.text);
-                    for (const std::string& w : Words(line.text)) words.push_back(w);
+                const std::vector<PanelLine> lines = ExplanationLines(p);
+                size_t d = 0;    // next drawn line
+                int shift = 0;  // rows gained by the paragraphs above
+                for (size_t first = 0, end = 0; first < lines.size(); first = end) {
+                    std::vector<std::string> words;
+                    bool fits = true;
+                    for (end = first; end < lines.size() && lines[end].list == lines[first].list &&
+                                      (end == first || lines[end].n == lines[end - 1].n + 1);
+                         ++end) {
+                        seen.insert(lines[end].text);
+                        for (const std::string& w : Words(lines[end].text)) words.push_back(w);
+                        fits = fits && VisibleWidth(lines[end].text, panelWidth) <= room;
+                    }
+                    std::vector<std::string> texts, drawnWords;
+                    for (; d < panel.size() && drawnWords.size() < words.size(); ++d) {
+                        const int row = lines[first].n + shift + static_cast<int>(texts.size());
+                        EXPECT_DOUBLE_EQ(panel[d].nums[1], PanelLineY(H, row)) << panel[d].text;
+                        texts.push_back(panel[d].text);
+                        for (const std::string& w : Words(panel[d].text)) drawnWords.push_back(w);
+                    }
+                    ASSERT_EQ(drawnWords, words);
+                    if (fits) {
+                        for (size_t k = first; k < end; ++k) EXPECT_EQ(texts[k - first], lines[k].text);
+                    } else {
+                        ++wrapped;
+                        for (size_t i = 0; i + 1 < texts.size(); ++i)
+                            EXPECT_GT(VisibleWidth(texts[i] + " " + FirstWord(texts[i + 1]), panelWidth), room)
+                                << "a short line before \"" << texts[i + 1] << "\": \"" << texts[i] << "\"";
+                    }
+                    shift += static_cast<int>(texts.size()) - static_cast<int>(end - first);
                 }
-                EXPECT_EQ(drawnWords, words);
+                EXPECT_EQ(d, panel.size());
+
+                // The buoyancy's sign says what the lines below it say.
+                ASSERT_FALSE(panel.empty());
+                const std::string& buoyancy = panel.front().text;
+                const bool stays = lines.size() > 1 && lines[1].text == "Since the surface air parcel is denser than";
+                if (stays && p.sfcBuoyancy < 0) {
+                    ++negativeStays;
+                    EXPECT_NE(buoyancy.find("= -"), std::string::npos) << buoyancy;
+                }
+                if (p.sfcBuoyancy > 0) {
+                    EXPECT_NE(buoyancy.find("= +"), std::string::npos) << buoyancy;
+                }
+
+                // Droplets are supercooled only below 0 ºC: a cloud warmer than
+                // that throughout is not said to consist of supercooled droplets.
+                if (p.tTop > 0 && drawn.iTop >= 0 && drawn.iTop <= atm->iLCL) {
+                    ++warmClouds;
+                    std::string text;
+                    for (const DrawOp& o : panel) text += o.text + " ";
+                    EXPECT_EQ(text.find("consists of supercooled"), std::string::npos) << text;
+                }
             }
     }
+    EXPECT_GT(wrapped, 0);
+    EXPECT_GT(negativeStays, 0);
+    EXPECT_GT(warmClouds, 0);
     // The settings reach every list of the panel but snow, which needs 3 g/kg lost
     // from a parcel that was at -40 ºC or colder at its cloud base: far more water
     // than such cold air holds.

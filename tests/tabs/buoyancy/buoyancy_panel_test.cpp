@@ -18,8 +18,13 @@ const double kInf = std::numeric_limits<double>::infinity();
 
 using Lines = std::vector<PanelLine>;
 
+// Joins two runs of lists: the lists of b come after those of a.
 Lines operator+(Lines a, const Lines& b) {
-    a.insert(a.end(), b.begin(), b.end());
+    const int after = a.empty() ? 0 : a.back().list + 1;
+    for (PanelLine line : b) {
+        line.list += after;
+        a.push_back(line);
+    }
     return a;
 }
 
@@ -55,12 +60,13 @@ const Lines kMixed = {{6, "Due to temperatures above and below -40ºC"},
                       {7, "within cloud, both water droplets and ice"},
                       {8, "crystals make up the cloud."}};
 const Lines kDroplets = {{6, "Due to temperatures > -40ºC throughout cloud,"},
-                         {7, "cloud consists of supercooled water droplets."}};
+                         {7, "cloud consists of water droplets, supercooled where below 0ºC."}};
 
 Lines Buoyancy(const char* number) { return {{2, std::string(" Surface Parcel's Buoyancy = ") + number}}; }
+// Two read-outs: two lists of one line each.
 Lines Rising(const char* base, const char* top) {
-    return {{3, std::string("      Altitude Cloud Forms = ") + base},
-            {4, std::string("Altitude Parcel Stops Rising = ") + top}};
+    return {{3, std::string("      Altitude Cloud Forms = ") + base, 0},
+            {4, std::string("Altitude Parcel Stops Rising = ") + top, 1}};
 }
 Lines RisingAir(const char* top) {
     return {{9, "The rising air adds heat and water molecules from"},
@@ -106,6 +112,21 @@ TEST(BuoyancyPanel, DecisionTable) {
         {"buoyancy exactly 0 with the dew point below: stays",
          With([](PanelInputs& i) { i.sfcBuoyancy = 0; i.iTop = -1; }),
          Buoyancy("+.00 m/s^2") + kSurface},
+        {"a buoyancy below zero that rounds to zero keeps the minus of its verdict",
+         With([](PanelInputs& i) { i.sfcBuoyancy = -0.0021; i.iTop = -1; }),
+         Buoyancy("-.00 m/s^2") + kSurface},
+        {"a negative zero is no buoyancy below zero",
+         With([](PanelInputs& i) { i.sfcBuoyancy = -0.0; i.iTop = -1; }),
+         Buoyancy("+.00 m/s^2") + kSurface},
+        {"a small negative buoyancy over fog",
+         With([](PanelInputs& i) { i.sfcBuoyancy = -0.004; i.iTop = -1; i.tdValue = 450; }),
+         Buoyancy("-.00 m/s^2") + kFog},
+        {"a small positive buoyancy rises with a plus",
+         With([](PanelInputs& i) { i.sfcBuoyancy = 0.004; i.wTop = 5; }),
+         Buoyancy("+.00 m/s^2") + Rising("1.200 km", "5.600 km") + kDroplets + RisingAir("5.60 km")},
+        {"a negative buoyancy of one and more",
+         With([](PanelInputs& i) { i.sfcBuoyancy = -1.005; i.iTop = -1; }),
+         Buoyancy("-1.01 m/s^2") + kSurface},
         {"not buoyant and saturated: fog",
          With([](PanelInputs& i) { i.sfcBuoyancy = -0.3; i.iTop = -1; i.tdValue = 450; }),
          Buoyancy("-.30 m/s^2") + kFog},
@@ -183,6 +204,9 @@ TEST(BuoyancyPanel, DecisionTable) {
         for (size_t i = 0; i < got.size(); ++i) {
             EXPECT_EQ(got[i].n, c.lines[i].n) << i;
             EXPECT_EQ(got[i].text, c.lines[i].text) << i;
+            // Which lines read as one paragraph: the mixed list and the rising-air
+            // lines meet without an empty line but stay two.
+            EXPECT_EQ(got[i].list, c.lines[i].list) << i;
         }
     }
 }
@@ -198,7 +222,7 @@ TEST(BuoyancyPanel, LinePositions) {
 // One pixel per character, so that the breaks can be counted by eye.
 double OnePerCharacter(const std::string& text) { return static_cast<double>(text.size()); }
 
-TEST(BuoyancyPanel, ALongLineBreaksAndEveryLaterLineMovesDown) {
+TEST(BuoyancyPanel, AParagraphWithALineTooWideIsWrappedAsAWhole) {
     struct Placed {
         const char* text;
         double y;
@@ -209,14 +233,32 @@ TEST(BuoyancyPanel, ALongLineBreaksAndEveryLaterLineMovesDown) {
         std::vector<Placed> placed;
     } cases[] = {
         {"all fit: the lines stand on their own rows",
-         {{2, "aa bb"}, {4, "cc"}, {6, "dd ee"}},
+         {{2, "aa bb", 0}, {4, "cc", 1}, {6, "dd ee", 2}},
          {{"aa bb", 225}, {"cc", 275}, {"dd ee", 325}}},
+        {"a paragraph that fits keeps its lines, short as they are",
+         {{6, "aa", 0}, {7, "bb", 0}, {8, "cc", 0}},
+         {{"aa", 325}, {"bb", 350}, {"cc", 375}}},
         {"one break moves the rest down one pitch, over the empty row too",
-         {{2, "aa bb"}, {4, "cc dd ee"}, {6, "ff"}, {9, "gg hh"}},
+         {{2, "aa bb", 0}, {4, "cc dd ee", 1}, {6, "ff", 2}, {9, "gg hh", 3}},
          {{"aa bb", 225}, {"cc dd", 275}, {"ee", 300}, {"ff", 350}, {"gg hh", 425}}},
-        {"breaks add up",
-         {{6, "aa bb cc dd ee"}, {7, "ff gg hh"}, {9, "ii"}},
-         {{"aa bb", 325}, {"cc dd", 350}, {"ee", 375}, {"ff gg", 400}, {"hh", 425}, {"ii", 475}}},
+        {"the lines of a paragraph flow into one another: no short line but the last",
+         {{6, "aa bb cc dd ee", 0}, {7, "ff gg hh", 0}, {9, "ii", 0}},
+         {{"aa bb", 325}, {"cc dd", 350}, {"ee ff", 375}, {"gg hh", 400}, {"ii", 450}}},
+        {"a line that fits is joined when another line of its paragraph is too wide",
+         {{9, "aa bb cc", 0}, {10, "dd", 0}},
+         {{"aa bb", 400}, {"cc dd", 425}}},
+        {"an empty row parts two groups of one list",
+         {{6, "aa bb cc", 0}, {7, "dd", 0}, {9, "ee", 0}, {10, "ff", 0}},
+         {{"aa bb", 325}, {"cc dd", 350}, {"ee", 400}, {"ff", 425}}},
+        {"consecutive lines of two lists are two paragraphs",
+         {{7, "aa bb cc", 0}, {8, "dd", 1}},
+         {{"aa bb", 350}, {"cc", 375}, {"dd", 400}}},
+        {"blanks at a join are one blank; the first line keeps its indent",
+         {{6, " aa  ", 0}, {7, "  b cc", 0}},
+         {{" aa b", 325}, {"cc", 350}}},
+        {"a paragraph that takes fewer rows moves the rest up, keeping the empty row",
+         {{6, "a", 0}, {7, "b", 0}, {8, "c", 0}, {9, "dddddd", 0}, {11, "ee", 1}},
+         {{"a b c", 325}, {"dddddd", 350}, {"ee", 400}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
