@@ -41,6 +41,15 @@ QFont ControlFont(const std::string& family, double pixelSize, bool bold, bool i
 
 namespace {
 
+// The baseline that centres a one-line caption's ink, from the top of the
+// capitals to the bottom of the descenders, in `box`. Qt centres the font's whole
+// line, which at 16 pixels is taller than a 20-pixel control and loses the
+// descenders' last row.
+int CaptionBaseline(const QFontMetrics& metrics, const QRect& box) {
+    const int ink = metrics.capHeight() + metrics.descent();
+    return box.top() + (box.height() - ink + 1) / 2 + metrics.capHeight();
+}
+
 QRect ToQRect(const SliderSpan& span, const QRect& bar) {
     return QRect(bar.left() + span.left, bar.top(), span.width, bar.height());
 }
@@ -201,12 +210,9 @@ void PopupMenu::paintEvent(QPaintEvent*) {
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     if (caption.isEmpty()) return;
 
-    // Centre the caption's ink, from the top of the capitals to the bottom of
-    // the descenders, in the frame: a box as tall as the font would cut them.
     const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
     const QFontMetrics metrics(font());
-    const int ink = metrics.capHeight() + metrics.descent();
-    const int baseline = (height() - ink + 1) / 2 + metrics.capHeight();
+    const int baseline = CaptionBaseline(metrics, rect());
     const QRect clip(field.left(), 1, field.width(), height() - 2);
     painter.setClipRect(clip);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
@@ -217,12 +223,50 @@ void PopupMenu::paintEvent(QPaintEvent*) {
 
 CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {}
 
+// The style's own parts, with the caption placed as a popup's is.
+void CheckBox::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    QStyleOptionButton indicator = option;
+    indicator.rect = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+    painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, indicator);
+    if (!option.text.isEmpty()) {
+        const QRect box = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(QPoint(box.left(), CaptionBaseline(QFontMetrics(font()), box)), option.text);
+    }
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = style()->subElementRect(QStyle::SE_CheckBoxFocusRect, &option, this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
 void CheckBox::OnAction(std::function<void()> handler) {
     // toggled, not clicked: a change made by the program runs the handler too.
     connect(this, &QAbstractButton::toggled, this, [h = std::move(handler)](bool) { h(); });
 }
 
 Label::Label(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+
+void Label::paintEvent(QPaintEvent* event) {
+    // A wrapped text is Qt's; one line is placed as a popup's caption is.
+    if (wordWrap() || text().isEmpty()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    const QRect box = contentsRect();
+    const QFontMetrics metrics(font());
+    const int advance = metrics.horizontalAdvance(text());
+    int x = box.left();
+    if (alignment() & Qt::AlignHCenter) x += (box.width() - advance) / 2;
+    if (alignment() & Qt::AlignRight) x = box.right() + 1 - advance;
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(QPoint(x, CaptionBaseline(metrics, box)), text());
+}
 
 void Label::SetTextColor(const Color& color) {
     QPalette p = palette();

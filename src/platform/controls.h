@@ -83,6 +83,9 @@ public:
     void SetCaption(const std::string& caption) { setText(ToQString(caption)); }
 
     void OnAction(std::function<void()> handler);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class Label : public QLabel {
@@ -95,6 +98,9 @@ public:
     // An opaque label paints the given background behind its text, and nothing
     // while it has no text.
     void SetOpaque(bool opaque, const Color& background);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool opaque_ = false;

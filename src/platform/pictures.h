@@ -7,8 +7,9 @@
 
 namespace ostrevan {
 
-// The picture of that file name, or a null image when there is none. A failed
-// open is not remembered, so a later call tries again.
+// The picture of that file name, or a null image when there is none. At a device
+// pixel ratio above 1 it is the name's "@2x" picture when there is one, of that
+// ratio. A failed open is not remembered, so a later call tries again.
 QImage OpenPicture(const std::string& name);
 
 // A new off-screen picture for drawing, 32 bits deep, filled white.

@@ -14,6 +14,8 @@
 #include <cstring>
 #include <exception>
 
+#include <unistd.h>
+
 #include "platform/controls.h"
 
 namespace ostrevan {
@@ -91,6 +93,17 @@ QString WriteAll(QFileDevice& out, const QByteArray& bytes) {
     return QString();
 }
 
+// The reason a file was refused, without its name: the message names it first.
+// Qt's own sentence for an existing file it may not write ("Existing file … is not
+// writable") names it again, so the system's reason stands in for it.
+QString ReasonWithoutName(const QString& why, const QString& file) {
+    if (file.isEmpty() || !why.contains(file)) return why;
+    errno = 0;
+    if (::access(QFile::encodeName(file).constData(), W_OK) != 0 && errno != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    return QString(why).remove(file).simplified();
+}
+
 MessageService* messageOverride = nullptr;
 PictureExporter* exporterOverride = nullptr;
 
@@ -143,7 +156,7 @@ bool WritePicture(const QImage& picture, const std::string& path, std::string* r
                         .arg(QString::fromLatin1(format).toUpper(), writer.errorString()));
     const QString shown = QDir::toNativeSeparators(file);
     auto cannotWrite = [&](const QString& why) {
-        return fail(QStringLiteral("%1 cannot be written: %2").arg(shown, why));
+        return fail(QStringLiteral("%1 cannot be written: %2").arg(shown, ReasonWithoutName(why, file)));
     };
     // Unbuffered, so that a refusal comes with the write rather than silently at commit.
     QSaveFile out(file);
@@ -153,7 +166,10 @@ bool WritePicture(const QImage& picture, const std::string& path, std::string* r
         out.cancelWriting();
         return cannotWrite(refused);
     }
-    if (!out.commit()) return fail(QStringLiteral("%1 could not be completed: %2").arg(shown, out.errorString()));
+    if (!out.commit()) {
+        const QString why = ReasonWithoutName(out.errorString(), file);
+        return fail(QStringLiteral("%1 could not be completed: %2").arg(shown, why));
+    }
     return true;
 }
 

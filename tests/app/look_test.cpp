@@ -181,7 +181,10 @@ TEST_F(WindowTest, EveryCaptionShowsWholeGlyphsInsideItsControl) {
         ++checked;
         const auto [top, bottom] = CaptionInkRows(control, set, caption);
         ASSERT_GE(top, 0);
-        EXPECT_LE(bottom, control->height() - 1);
+        // Clear of the control's top and bottom rows: ink that reaches an edge may
+        // have lost what lay beyond it.
+        EXPECT_GE(top, 1) << caption.toStdString();
+        EXPECT_LE(bottom, control->height() - 2) << caption.toStdString();
         // Nothing cut: the ink is as tall as the glyphs that the caption holds.
         const QRect ink = QFontMetrics(control->font()).tightBoundingRect(caption);
         EXPECT_GE(bottom - top + 1, ink.height() - 1) << caption.toStdString();

@@ -8,11 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 #include "export/fakes.h"
@@ -180,6 +183,62 @@ TEST_F(PictureWriter, AFailedWriteLeavesTheExistingFileAsItWas) {
     // A successful write replaces it whole.
     EXPECT_TRUE(WritePicture(picture, path, &reason));
     EXPECT_EQ(QImageReader(QString::fromStdString(path)).size(), QSize(80, 70));
+}
+
+// Takes away this process's right to write what its permissions forbid, while it
+// lives: root writes every file, so root acts as nobody meanwhile, by its real
+// user too (which is what a check of access goes by), keeping root's to come back.
+class WithoutRootsRights {
+public:
+    WithoutRootsRights() : wasRoot_(geteuid() == 0) {
+        if (wasRoot_) dropped_ = setresgid(65534, 65534, 0) == 0 && setresuid(65534, 65534, 0) == 0;
+    }
+    ~WithoutRootsRights() {
+        if (!wasRoot_) return;
+        if (setresuid(0, 0, 0) != 0 || setresgid(0, 0, 0) != 0) std::abort();
+    }
+    bool Applied() const { return !wasRoot_ || dropped_; }
+
+private:
+    bool wasRoot_;
+    bool dropped_ = false;
+};
+
+// A refused file is named once, at the start; the reason after it is the
+// system's, not Qt's own sentence naming the file a second time.
+TEST_F(PictureWriter, ARefusedFileIsNamedOnceWithTheSystemsReason) {
+    const std::string readOnly = Path("read-only.png");
+    Write(readOnly, "the earlier file");
+    ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(readOnly), QFile::ReadOwner | QFile::ReadGroup |
+                                                                          QFile::ReadOther));
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(Path("folder.png"))));
+    // Anyone may look into the folder; only the owner may write in it.
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                      QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup |
+                                                      QFile::ExeGroup));
+    struct Case {
+        const char* name;
+        bool withoutRootsRights;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"read-only.png", true, std::strerror(EACCES)},
+        {"folder.png", false, "Filename refers to a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Path(c.name);
+        std::string reason;
+        std::optional<WithoutRootsRights> rights;
+        if (c.withoutRootsRights && !rights.emplace().Applied()) GTEST_SKIP() << "root cannot act as nobody here";
+        const bool written = WritePicture(picture, path, &reason);
+        rights.reset();
+        EXPECT_FALSE(written);
+        EXPECT_EQ(reason, path + " cannot be written: " + c.reason);
+    }
+    EXPECT_EQ(Read(readOnly), QByteArray("the earlier file"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+              (QStringList{"folder.png", "read-only.png"}));
 }
 
 // Lowers this process's file-size limit while it lives, the way a quota or a

@@ -28,6 +28,7 @@ namespace ostrevan {
 namespace {
 
 using testing::ToolTipAt;
+using testing::ToolTipOnMove;
 
 // A slider set up as at creation: design values first, then the handler.
 struct CountedSlider {
@@ -392,6 +393,15 @@ TEST(TabPanel, HelpTagShowsOverItsSurfaceAndOwnTagsButNotOverOtherControls) {
     EXPECT_EQ(ToolTipAt(panel.Bar(), {5, 5}), "panel tag");
     // Right after a tag, a control without one still shows nothing.
     EXPECT_EQ(ToolTipAt(popup, {5, 5}), "");
+    // The pointer moving on from the panel's tag onto a control puts the tag away,
+    // rather than leaving it up over the control (a popup's list) for seconds.
+    for (QWidget* control : {static_cast<QWidget*>(popup), area->viewport()}) {
+        ASSERT_EQ(ToolTipAt(panel.Page(0), {300, 250}), "panel tag");
+        EXPECT_EQ(ToolTipOnMove(control, {5, 5}), "") << control->metaObject()->className();
+    }
+    // A tag of its own replaces the panel's.
+    ASSERT_EQ(ToolTipAt(panel.Page(0), {300, 250}), "panel tag");
+    EXPECT_EQ(ToolTipOnMove(logo, {5, 5}), "logo tag");
     QToolTip::hideText();
 }
 

@@ -26,7 +26,10 @@ inline void ExpectGuidanceRebuiltBeforeRepaint(TextArea* text, PopupMenu* challe
     ASSERT_NE(text->Text(), sentinel) << "the guidance builder left the text area as it was";
 
     int refreshesAtText = -1;
-    const auto watch = QObject::connect(text, &QTextEdit::textChanged, [&] {
+    // The watch ends with this object, also when an assertion below returns early:
+    // no later text change can reach the locals it writes.
+    QObject watch;
+    QObject::connect(text, &QTextEdit::textChanged, &watch, [&] {
         if (refreshesAtText < 0) refreshesAtText = refreshes();
     });
     for (int challenge : challengeItems) {
@@ -46,7 +49,6 @@ inline void ExpectGuidanceRebuiltBeforeRepaint(TextArea* text, PopupMenu* challe
             EXPECT_EQ(text->Text(), rebuilt);
         }
     }
-    QObject::disconnect(watch);
 }
 
 }  // namespace ostrevan::testing

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -134,5 +136,36 @@ private:
     int width_;
     int height_;
 };
+
+inline bool operator==(const DrawOp& a, const DrawOp& b) {
+    return a.op == b.op && a.nums == b.nums && a.text == b.text && a.color == b.color && a.pen == b.pen &&
+           a.font == b.font && a.textSize == b.textSize && a.bold == b.bold && a.italic == b.italic;
+}
+
+// One op as a line of a failure message, its numbers in full.
+inline std::string Describe(const DrawOp& o) {
+    std::ostringstream s;
+    s.precision(std::numeric_limits<double>::max_digits10);
+    s << o.op << "(";
+    for (size_t i = 0; i < o.nums.size(); ++i) s << (i ? ", " : "") << o.nums[i];
+    s << ")";
+    if (!o.text.empty()) s << " \"" << o.text << "\"";
+    s << " colour " << o.color.r << "," << o.color.g << "," << o.color.b << " pen " << o.pen << " font " << o.font
+      << " " << o.textSize << (o.bold ? " bold" : "") << (o.italic ? " italic" : "");
+    return s.str();
+}
+
+// Where two drawings part, "" when they are the same: the same ops in the same
+// order, each with the same numbers, text, colour, pen and font. The ops whose
+// index `skip` names are left out of the comparison, not out of the count.
+inline std::string DrawingDifference(const RecordingGraphics& a, const RecordingGraphics& b,
+                                     const std::function<bool(size_t)>& skip = nullptr) {
+    if (a.ops.size() != b.ops.size())
+        return std::to_string(a.ops.size()) + " ops against " + std::to_string(b.ops.size());
+    for (size_t i = 0; i < a.ops.size(); ++i)
+        if (!(skip && skip(i)) && !(a.ops[i] == b.ops[i]))
+            return "op " + std::to_string(i) + ": " + Describe(a.ops[i]) + "\n  against " + Describe(b.ops[i]);
+    return "";
+}
 
 }  // namespace ostrevan::testing

@@ -1,6 +1,7 @@
 #include "tabs/cloudbasics/cloudbasics_diagram.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -200,17 +201,13 @@ void DrawTable(const Drawing& d) {
     g.ForeColor = d.style.gColor;
     g.TextSize = 16;
     // The title would touch the right edge and the density's unit cross it: a text
-    // that would pass the edge less its margin moves left. The two heading rows
-    // (the first two texts) move together, so the second stays centred under the first.
+    // that would pass the edge less its margin moves left, and the rest of its
+    // column with it by as much, so the column keeps one left edge.
     const std::vector<TableText> table = PropertiesTable(d.atm, d.level, d.warming, d.s.frame.plotRight, g.Height());
-    const size_t headings = std::min<size_t>(2, table.size());
-    double headingShift = 0;
-    for (size_t i = 0; i < headings; ++i)
-        headingShift = std::min(headingShift, FitToSurface(g, table[i].text, table[i].x) - table[i].x);
-    for (size_t i = 0; i < table.size(); ++i) {
-        const TableText& t = table[i];
-        g.DrawString(t.text, i < headings ? t.x + headingShift : FitToSurface(g, t.text, t.x), t.y);
-    }
+    std::array<double, 3> shift{};
+    auto shiftOf = [&shift](const TableText& t) -> double& { return shift[static_cast<size_t>(t.column)]; };
+    for (const TableText& t : table) shiftOf(t) = std::min(shiftOf(t), FitToSurface(g, t.text, t.x) - t.x);
+    for (const TableText& t : table) g.DrawString(t.text, t.x + shiftOf(t), t.y);
 }
 
 }  // namespace

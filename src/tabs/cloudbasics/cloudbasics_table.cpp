@@ -1,6 +1,7 @@
 #include "tabs/cloudbasics/cloudbasics_table.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/format.h"
 #include "tabs/cloudbasics/cloudbasics_layout.h"
@@ -38,22 +39,25 @@ std::vector<TableText> PropertiesTable(const Atmosphere& atm, int parcelLevel, d
 
     std::vector<TableText> t;
     t.reserve(20);
-    t.push_back({"Atmospheric Properties", headingX, row(1)});
-    t.push_back({"      Within Air Parcel      ", headingX, row(2)});
+    t.push_back({"Atmospheric Properties", headingX, row(1), TableColumn::Heading});
+    t.push_back({"      Within Air Parcel      ", headingX, row(2), TableColumn::Heading});
     const char* labels[9] = {"         Pressure = ",     "          Altitude = ", "     Temperature = ",
                              "        Dew Point = ",     "              RH = ",  "     Mixing Ratio = ",
                              "Condensed Water = ",       "Condensation Warming = ", "         Density = "};
-    for (int n = 3; n <= 11; ++n) t.push_back({labels[n - 3], labelX, row(n)});
+    for (int n = 3; n <= 11; ++n) t.push_back({labels[n - 3], labelX, row(n), TableColumn::Label});
 
-    t.push_back({ValueText(atm.pP[k], "####.0", " mb"), valueX, row(3)});
-    t.push_back({ValueText(atm.pZ[k], "##.000", " km"), valueX, row(4)});
-    t.push_back({ValueText(atm.pT[k], "-##.0", "ºC"), valueX, row(5)});
-    t.push_back({ValueText(atm.pTd[k], "-##.0", "ºC"), valueX, row(6)});
-    t.push_back({ValueText(atm.pRH[k], "###.0", "%"), valueX, row(7)});
-    t.push_back({ValueText(mixing, "##.00", " g/kg"), valueX, row(8)});
-    t.push_back({belowCloud ? std::string("0.00 g/kg") : ValueText(condensed, "##.00", " g/kg"), valueX, row(9)});
-    t.push_back({ValueText(condensationWarming, "-##.0", "ºC"), valueX + 20, row(10)});
-    t.push_back({ValueText(atm.pD[k], "#.00", " kg/m^3"), valueX, row(11)});
+    auto value = [&t, &row](std::string text, double x, int n) {
+        t.push_back({std::move(text), x, row(n), TableColumn::Value});
+    };
+    value(ValueText(atm.pP[k], "####.0", " mb"), valueX, 3);
+    value(ValueText(atm.pZ[k], "##.000", " km"), valueX, 4);
+    value(ValueText(atm.pT[k], "-##.0", "ºC"), valueX, 5);
+    value(ValueText(atm.pTd[k], "-##.0", "ºC"), valueX, 6);
+    value(ValueText(atm.pRH[k], "###.0", "%"), valueX, 7);
+    value(ValueText(mixing, "##.00", " g/kg"), valueX, 8);
+    value(belowCloud ? std::string("0.00 g/kg") : ValueText(condensed, "##.00", " g/kg"), valueX, 9);
+    value(ValueText(condensationWarming, "-##.0", "ºC"), valueX + 20, 10);
+    value(ValueText(atm.pD[k], "#.00", " kg/m^3"), valueX, 11);
     return t;
 }
 

@@ -8,10 +8,15 @@
 
 namespace ostrevan::cloudbasics {
 
+// The texts of one column share one left edge; the warming value keeps its
+// step right of the other values.
+enum class TableColumn { Heading, Label, Value };
+
 struct TableText {
     std::string text;
     double x = 0;
     double y = 0;
+    TableColumn column = TableColumn::Heading;
 };
 
 // Every text of the table in drawing order: title, heading, the nine labels,

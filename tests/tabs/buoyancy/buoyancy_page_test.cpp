@@ -17,6 +17,7 @@ namespace {
 
 using buoyancy::SurfaceCelsius;
 using buoyancy::SurfaceReadout;
+using testing::DrawingDifference;
 using testing::ReadsNotANumber;
 using testing::RecordingGraphics;
 
@@ -225,12 +226,7 @@ TEST_F(BuoyancyPage, PaintDrawsTheControlsStateAndKeepsTheLastArrow) {
     in.showAltitudes = true;
     RecordingGraphics expected(800, 700);
     const buoyancy::BuoyancyDrawn drawn = buoyancy::DrawBuoyancy(expected, w->atm, w->style, in);
-    ASSERT_EQ(painted.ops.size(), expected.ops.size());
-    for (size_t i = 0; i < expected.ops.size(); ++i) {
-        ASSERT_EQ(painted.ops[i].op, expected.ops[i].op) << i;
-        ASSERT_EQ(painted.ops[i].nums, expected.ops[i].nums) << i;
-        ASSERT_EQ(painted.ops[i].text, expected.ops[i].text) << i;
-    }
+    ASSERT_EQ(DrawingDifference(painted, expected), "");
     ASSERT_GT(drawn.arrowHeadCalls, 0);
     EXPECT_DOUBLE_EQ(w->aX1, drawn.lastArrowHead.aX1);
     EXPECT_DOUBLE_EQ(w->aY2, drawn.lastArrowHead.aY2);

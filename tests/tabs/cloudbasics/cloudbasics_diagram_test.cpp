@@ -405,11 +405,16 @@ TEST_F(CloudBasicsDiagram, ColumnsNotFilledByThisPageDrawNothingThatIsNotANumber
 }
 
 // Measured in the real font, the table's title touched the right edge and the
-// density's unit was cut by it. A text that would pass the edge less its margin
-// moves left; the two heading rows move together; every other text stays put.
-TEST_F(CloudBasicsDiagram, TableTextsEndInsideTheSurfaceInTheRealFont) {
+// density's unit was cut by it; moving only the density then left the value
+// column ragged. Every text ends inside the edge less its margin; the texts of one
+// column (headings, labels, values) move together, by no more than the one that
+// needs most: a column that fits stays where the table puts it.
+TEST_F(CloudBasicsDiagram, TableColumnsKeepOneLeftEdgeInsideTheSurfaceInTheRealFont) {
     RealTextWidth realWidth;
     const MeasureText tableWidth = realWidth.AtSize(16);
+    // Texts 0-1 are the headings, 2-10 the labels, 11-19 the values.
+    auto columnOf = [](size_t i) { return i < 2 ? 0 : i < 11 ? 1 : 2; };
+    bool valuesMoved = false;
     for (auto [T, Td] : {std::pair{20.0, 10.0}, {-20.0, -20.0}, {30.0, 29.0}})
         for (int level : {1013, 850, 600, 200})
             for (auto [W, H] : {std::pair{800, 700}, {700, 685}, {700, 629}}) {
@@ -422,20 +427,33 @@ TEST_F(CloudBasicsDiagram, TableTextsEndInsideTheSurfaceInTheRealFont) {
                 drawn = DrawCloudBasics(g, *atm, style, in);
                 const std::vector<TableText> table = PropertiesTable(*atm, level, drawn.condensationWarming, W - 300, H);
                 const std::vector<DrawOp> texts = g.All("DrawString");
+                ASSERT_EQ(table.size(), 20u);
                 ASSERT_GE(texts.size(), table.size());
                 const std::vector<DrawOp> drawnTable(texts.end() - table.size(), texts.end());
+                const double right = W - kRightEdgeMargin;
+                double shift[3] = {0, 0, 0};
+                bool touches[3] = {false, false, false};
                 for (size_t i = 0; i < table.size(); ++i) {
                     const DrawOp& o = drawnTable[i];
                     ASSERT_EQ(o.text, table[i].text);
                     EXPECT_DOUBLE_EQ(o.nums[1], table[i].y);
-                    EXPECT_LE(o.nums[0] + VisibleWidth(o.text, tableWidth), W - kRightEdgeMargin) << o.text;
-                    const bool fits = table[i].x + VisibleWidth(o.text, tableWidth) <= W - kRightEdgeMargin;
-                    if (i >= 2 && fits) {
-                        EXPECT_DOUBLE_EQ(o.nums[0], table[i].x) << o.text;
+                    const double end = o.nums[0] + VisibleWidth(o.text, tableWidth);
+                    EXPECT_LE(end, right + 1e-9) << o.text;
+                    if (std::abs(end - right) < 1e-9) touches[columnOf(i)] = true;
+                    shift[columnOf(i)] = o.nums[0] - table[i].x;
+                }
+                for (size_t i = 0; i < table.size(); ++i)
+                    EXPECT_DOUBLE_EQ(drawnTable[i].nums[0], table[i].x + shift[columnOf(i)]) << table[i].text;
+                for (int c = 0; c < 3; ++c) {
+                    EXPECT_LE(shift[c], 0) << c;
+                    if (shift[c] < 0) {
+                        EXPECT_TRUE(touches[c]) << c;
                     }
                 }
-                EXPECT_DOUBLE_EQ(drawnTable[0].nums[0], drawnTable[1].nums[0]);
+                if (shift[2] < 0) valuesMoved = true;
             }
+    // The export's density value does not fit where the table puts it.
+    EXPECT_TRUE(valuesMoved);
 }
 
 TEST_F(CloudBasicsDiagram, BusiestStatePaintsOnTheRealSurface) {

@@ -18,6 +18,7 @@ namespace ostrevan {
 namespace {
 
 using cloudbasics::SurfaceTemperature;
+using testing::DrawingDifference;
 using testing::ReadsNotANumber;
 using testing::RecordingGraphics;
 
@@ -84,12 +85,7 @@ TEST_F(CloudBasicsPage, PaintDrawsTheControlsStateAndLeavesZP) {
     in.showParcelTemperature = false;
     RecordingGraphics expected(800, 700);
     cloudbasics::DrawCloudBasics(expected, w().atm, w().style, in);
-    ASSERT_EQ(painted.ops.size(), expected.ops.size());
-    for (size_t i = 0; i < expected.ops.size(); ++i) {
-        ASSERT_EQ(painted.ops[i].op, expected.ops[i].op) << i;
-        ASSERT_EQ(painted.ops[i].nums, expected.ops[i].nums) << i;
-        ASSERT_EQ(painted.ops[i].text, expected.ops[i].text) << i;
-    }
+    ASSERT_EQ(DrawingDifference(painted, expected), "");
     // The canvas paints through the same routine.
     w().AltitudeScrollBarC()->SetValue(700);
     canvas()->grab();

@@ -19,6 +19,7 @@
 namespace ostrevan {
 namespace {
 
+using testing::DrawingDifference;
 using testing::ReadsNotANumber;
 using testing::RecordingGraphics;
 
@@ -128,13 +129,7 @@ TEST_F(ConvergencePage, PaintDrawsTheControlsAndLeavesTheWindFields) {
     in.showConvergence = true;
     in.showPrecipitation = false;
     convergence::DrawConvergence(expected, w->atm, w->style, in);
-    ASSERT_EQ(painted.ops.size(), expected.ops.size());
-    for (size_t i = 0; i < expected.ops.size(); ++i) {
-        ASSERT_EQ(painted.ops[i].op, expected.ops[i].op) << i;
-        ASSERT_EQ(painted.ops[i].nums, expected.ops[i].nums) << i;
-        ASSERT_EQ(painted.ops[i].text, expected.ops[i].text) << i;
-        ASSERT_EQ(painted.ops[i].color, expected.ops[i].color) << i;
-    }
+    ASSERT_EQ(DrawingDifference(painted, expected), "");
 
     // The export's picture size: the centre, the drag and the last band's wind stay in the window.
     EXPECT_EQ(w->centerX, 352.5);

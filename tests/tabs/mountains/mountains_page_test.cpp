@@ -17,6 +17,7 @@
 namespace ostrevan {
 namespace {
 
+using testing::DrawingDifference;
 using testing::ReadsNotANumber;
 using testing::RecordingGraphics;
 
@@ -171,15 +172,10 @@ TEST_F(MountainsPage, PopupChangesOnlyWhatTheStationsShow) {
         w->VariableDisplayPopupMenuE()->SetListIndex(index);
         EXPECT_EQ(Refreshes(), refreshes + 1);
         const RecordingGraphics after = Paint();
-        ASSERT_EQ(after.ops.size(), before.ops.size());
         // Everything but the title and the nine values (the last ops, after the total) is the same.
-        const size_t title = after.ops.size() - 11;
-        for (size_t i = 0; i + 9 < after.ops.size(); ++i) {
-            if (i == title) continue;
-            ASSERT_EQ(after.ops[i].op, before.ops[i].op) << i;
-            ASSERT_EQ(after.ops[i].nums, before.ops[i].nums) << i;
-            ASSERT_EQ(after.ops[i].text, before.ops[i].text) << i;
-        }
+        const size_t title = before.ops.size() - 11;
+        ASSERT_EQ(DrawingDifference(after, before, [title](size_t i) { return i == title || i > title + 1; }),
+                  "");
         EXPECT_EQ(after.ops[title + 1].text.rfind("Total Precipitation", 0), 0u);
         EXPECT_EQ(w->tLCL, tLCL);
         EXPECT_EQ(w->atm.pLCL, pLCL);
@@ -212,8 +208,7 @@ TEST_F(MountainsPage, ParcelAscentOfAnotherPageDoesNotChangeTheDrawing) {
     const RecordingGraphics first = Paint();
     w->CalculateParcelAscent(1013, 5, -20, 59);  // leaves its own pLCL and dTdP behind
     const RecordingGraphics second = Paint();
-    ASSERT_EQ(first.ops.size(), second.ops.size());
-    for (size_t i = 0; i < first.ops.size(); ++i) ASSERT_EQ(first.ops[i].nums, second.ops[i].nums) << i;
+    ASSERT_EQ(DrawingDifference(first, second), "");
     EXPECT_NEAR(w->atm.pLCL, 872.85, 1e-9);
 }
 
