@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <algorithm>
 
 #include "platform/controls.h"
@@ -51,6 +52,14 @@ QTextCharFormat BoldFormat(bool bold) {
     QTextCharFormat f;
     f.setFontWeight(bold ? QFont::Bold : QFont::Normal);
     return f;
+}
+
+// What a paste or a drop brings into an area that takes no rich text.
+QString PastedText(const QMimeData* source) {
+    if (!source) return {};
+    if (source->hasText()) return source->text();
+    if (source->hasHtml()) return QTextDocumentFragment::fromHtml(source->html()).toPlainText();
+    return {};
 }
 
 }  // namespace
@@ -142,6 +151,18 @@ void TextArea::SetTextFont(int start, int length, const std::string& family) {
 }
 
 void TextArea::SetBold(int start, int length, bool bold) { MergeFormat(start, length, BoldFormat(bold)); }
+
+bool TextArea::canInsertFromMimeData(const QMimeData* source) const { return !PastedText(source).isEmpty(); }
+
+void TextArea::insertFromMimeData(const QMimeData* source) {
+    // Qt 6.4 reads the first of the formats without checking that there is one,
+    // which kills the program on a clipboard nobody owns. It gets plain text only.
+    const QString text = PastedText(source);
+    if (text.isEmpty()) return;
+    QMimeData plain;
+    plain.setText(text);
+    QTextEdit::insertFromMimeData(&plain);
+}
 
 void TextArea::SetDesignFont(const std::string& family, double pixelSize) {
     const QFont font = ControlFont(family, pixelSize);

@@ -3,6 +3,7 @@
 // code points), and both map one-for-one onto the document.
 #pragma once
 
+#include <QMimeData>
 #include <QPointer>
 #include <QTextEdit>
 #include <string>
@@ -38,6 +39,12 @@ public:
     // Design settings of the area as a whole.
     void SetDesignFont(const std::string& family, double pixelSize);
     void SetColors(const Color& text, const Color& back);
+
+protected:
+    // A paste or a drop takes plain text, or the text of HTML, and nothing else:
+    // no formats, an image or a foreign type insert nothing.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     void MergeFormat(int start, int length, const QTextCharFormat& format);

@@ -1,13 +1,14 @@
 // The whole program end to end on an X server of its own: every tab, every
 // page's drawing, a slider and a popup on each simulation page, Riz Uzure from
-// every logo, the white background, Save Diagram into a temporary folder, and
-// the quit through File > "E&xit" with exit code 0.
+// every logo, the white background, Save Diagram into a temporary folder, pastes
+// while nobody owns the clipboard, and the quit through File > "E&xit" with exit code 0.
 //
 // Each test runs this binary again as the application (--e2e-tour), which
 // drives itself with real clicks and writes one line per check into a report.
 // A page, text or command that is still a stand-in makes its check skip itself
 // with the reason, so the checks come alive as the pieces land.
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -21,6 +22,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,7 @@
 #include "app/tamrelo.h"
 #include "platform/services.h"
 #include "support/recording_graphics.h"
+#include "x_input.h"
 #include "x_session.h"
 
 namespace ostrevan {
@@ -128,6 +131,14 @@ TEST(EndToEndTour, RizUzureOpensFromEveryLogoAndCloses) {
 TEST(EndToEndTour, SaveDiagramWritesTheShownDiagramIntoAFolder) {
     const TourOutcome outcome = RunTour("save", "-");
     OSTREVAN_JUDGE_TOUR(outcome);
+}
+
+// A fresh X server: nobody owns the clipboard, whose formats Qt 6.4 alone
+// would read past the end of.
+TEST(EndToEndTour, PastesIntoAGuidanceAreaWhileNobodyOwnsTheClipboard) {
+    const TourOutcome outcome = RunTour("paste", "-");
+    OSTREVAN_JUDGE_TOUR(outcome);
+    EXPECT_GE(outcome.passes, 10);
 }
 
 // ---------------------------------------------------------------- the application side
@@ -312,6 +323,57 @@ void ClickEveryLogo(Tamrel& w, Report& r) {
     if (logos == 0) r.Fail("no logo in the catalogue");
 }
 
+// Pastes into a guidance area through the X server: a middle click, Ctrl+V and
+// Shift+Insert as X events, and a click on Edit > Paste. With nobody owning the
+// clipboard and the selection each leaves the text as it was; with text on
+// both, each brings it in, which shows that the events reached the area.
+void PasteWithNoOwner(Tamrel& w, Report& r) {
+    const ControlSpec* spec = FindControl("ChallengeTextAreaA");
+    if (!spec) {
+        r.Fail("no guidance area ChallengeTextAreaA");
+        return;
+    }
+    SelectTab(w, spec->page());
+    w.activateWindow();
+    if (!QTest::qWaitForWindowActive(&w, 2000)) QApplication::setActiveWindow(&w);
+    TextArea* area = w.ChallengeTextAreaA();
+    area->SetText("Guidance");
+    QWidget* viewport = area->viewport();
+    const QPoint below = viewport->mapTo(&w, QPoint(viewport->width() / 2, viewport->height() - 3));
+    const auto window = static_cast<unsigned long>(w.winId());
+
+    struct Route {
+        const char* name;
+        std::function<bool()> send;
+        const char* adds;  // with text on the clipboard and the selection
+    };
+    const Route routes[] = {
+        {"a middle click", [&] { return SendXClick(window, below.x(), below.y(), 2); }, "dew"},
+        {"Ctrl+V", [&] { return SendXKey(window, "v", kControl); }, "12.5 km"},
+        {"Shift+Insert", [&] { return SendXKey(window, "Insert", kShift); }, "12.5 km"},
+        {"Edit > Paste", [] { return ClickMenuItem("EditMenu", "EditPaste"); }, "12.5 km"},
+    };
+    r.Check(!XSelectionOwned("CLIPBOARD") && !XSelectionOwned("PRIMARY"),
+            "nobody owns the clipboard or the selection at the start");
+    for (const Route& route : routes) {
+        const bool sent = route.send();
+        QTest::qWait(100);
+        r.Check(sent && area->Text() == "Guidance",
+                std::string(route.name) + " with nobody owning the clipboard leaves the text as it was");
+    }
+    r.Check(area->hasFocus(), "the middle click gave the area the focus");
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("12.5 km"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("dew"), QClipboard::Selection);
+    std::string expected = "Guidance";
+    for (const Route& route : routes) {
+        route.send();
+        QTest::qWait(100);
+        expected += route.adds;
+        r.Check(area->Text() == expected, std::string(route.name) + " pastes text, reading \"" + area->Text() + "\"");
+    }
+}
+
 // Stands in for the person at the message box, so that no modal box stops the tour.
 class NotedMessages : public MessageService {
 public:
@@ -399,6 +461,8 @@ int RunEndToEndTour(int argc, char** argv) {
             ClickEveryLogo(w, report);
         else if (scenario == "save")
             SaveDiagram(w, folder, report);
+        else if (scenario == "paste")
+            PasteWithNoOwner(w, report);
         if (!ClickMenuItem("FileMenu", "FileQuit")) {
             report.Fail("File > Exit could not be clicked");
             QCoreApplication::exit(5);

@@ -129,7 +129,8 @@ TEST_F(WindowTest, ARandomWalkOverTheWholeWindowKeepsTextsDrawingsAndReadoutsSou
     // Every kind of event ran, so a silent generator does not pass for a sound window.
     if (count >= 1000) {
         for (const char* kind : {"tab", "slider-drag", "slider-click", "slider-step", "slider-key", "popup", "check",
-                                 "canvas", "resize", "ctrl-t", "logo", "riz-close"}) {
+                                 "canvas", "resize", "ctrl-t", "logo", "riz-close", "paste-key", "paste-menu",
+                                 "paste-middle", "drop"}) {
             EXPECT_GT(walk.EventCounts().count(kind) ? walk.EventCounts().at(kind) : 0, 0) << kind;
         }
     }

@@ -7,9 +7,13 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
+
+#include "support/paste_routes.h"
 
 namespace ostrevan {
 namespace {
@@ -235,6 +239,42 @@ TEST(StyledReplacement, RepeatsChangeNothingUntilTheDocumentChanges) {
     area.SetStyledText("One\rtwo", style);
     EXPECT_EQ(area.Text(), "One\rtwo");
 }
+
+// Whatever the clipboard or a drag holds, every route into the area leaves the
+// program alive and adds the clipboard's text, if it has any, as plain text:
+// nothing for no formats (which Qt 6.4 alone would crash on), an image or a
+// foreign type; the text of HTML.
+using testing::Clip;
+using testing::PasteRoute;
+
+class PasteIntoArea : public ::testing::TestWithParam<std::tuple<PasteRoute, Clip>> {};
+
+TEST_P(PasteIntoArea, AddsTheTextItBringsAndNothingElse) {
+    const auto [route, clip] = GetParam();
+    TextArea area;
+    area.SetDesignFont("Helvetica", 16);
+    area.resize(220, 120);
+    area.show();
+    area.SetText("Cloud");
+    area.moveCursor(QTextCursor::End);
+    testing::PasteInto(&area, route, clip);
+    const std::string expected = std::string("Cloud") + (testing::RouteReaches(route) ? testing::ClipText(clip) : "");
+    EXPECT_EQ(area.Text(), expected);
+    for (int i = 0; i < area.Length(); ++i) EXPECT_NE(FormatAt(area, i).fontWeight(), QFont::Bold) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryRouteAndClipboard, PasteIntoArea,
+    ::testing::Combine(::testing::Values(PasteRoute::CtrlV, PasteRoute::ShiftInsert, PasteRoute::MiddleClick,
+                                         PasteRoute::Drop),
+                       ::testing::Values(Clip::Empty, Clip::Image, Clip::Foreign, Clip::Text, Clip::Html)),
+    [](const auto& info) {
+        std::string name = std::string(testing::RouteName(std::get<0>(info.param))) + "_" +
+                           testing::ClipName(std::get<1>(info.param));
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
 
 }  // namespace
 }  // namespace ostrevan

@@ -13,6 +13,8 @@
 
 #include "app/big_ideas_window.h"
 #include "app/handler_tables.h"
+#include "app/main_menu_bar.h"
+#include "support/paste_routes.h"
 #include "support/recording_graphics.h"
 
 namespace ostrevan::testing {
@@ -104,7 +106,8 @@ std::vector<std::string> RandomWalk::Step() {
     static const std::vector<std::pair<int, void (RandomWalk::*)()>> events = {
         {8, &RandomWalk::ChangeTab},       {25, &RandomWalk::MoveSlider},    {12, &RandomWalk::ChoosePopupItem},
         {10, &RandomWalk::ClickCheckBox},  {4, &RandomWalk::ResizeWindow},   {3, &RandomWalk::ToggleBackground},
-        {3, &RandomWalk::ClickLogo},       {3, &RandomWalk::CloseRizUzure},  {20, nullptr},
+        {3, &RandomWalk::ClickLogo},       {3, &RandomWalk::CloseRizUzure},  {4, &RandomWalk::PasteFromOutside},
+        {20, nullptr},
     };
     int total = 0;
     for (const auto& e : events) total += e.first;
@@ -287,6 +290,35 @@ void RandomWalk::CloseRizUzure() {
     QTest::mouseClick(riz->BigIdeasClosePushButton(), Qt::LeftButton);
 }
 
+void RandomWalk::PasteFromOutside() {
+    std::vector<TextArea*> areas;
+    for (QWidget* a : Shown(ControlKind::TextArea)) areas.push_back(static_cast<TextArea*>(a));
+    if (BigIdeasWindow* riz = BigIdeasWindow::Current(); riz && riz->isVisible())
+        areas.push_back(riz->BigIdeasTextArea());
+    if (areas.empty()) {
+        Note("paste", "(no text area shown)");
+        return;
+    }
+    TextArea* area = areas[std::uniform_int_distribution<size_t>(0, areas.size() - 1)(rng_)];
+    static const std::pair<PasteRoute, const char*> routes[] = {
+        {PasteRoute::CtrlV, "paste-key"},        {PasteRoute::ShiftInsert, "paste-key"},
+        {PasteRoute::EditMenu, "paste-menu"},    {PasteRoute::MiddleClick, "paste-middle"},
+        {PasteRoute::Drop, "drop"}};
+    const auto& [route, kind] = routes[std::uniform_int_distribution<size_t>(0, std::size(routes) - 1)(rng_)];
+    static const Clip clips[] = {Clip::Empty, Clip::Image, Clip::Foreign};
+    const Clip clip = clips[std::uniform_int_distribution<size_t>(0, std::size(clips) - 1)(rng_)];
+    const std::string what = std::string(RouteName(route)) + " of " + ClipName(clip) + " into " +
+                             ToStdString(area->objectName());
+    Note(kind, what);
+    // The Edit menu acts on the focused area of the active window.
+    area->window()->activateWindow();
+    QApplication::setActiveWindow(area->window());
+    area->setFocus();
+    const std::string before = area->Text();
+    PasteInto(area, route, clip, MainMenuBar::Instance().Item("EditPaste"));
+    if (area->Text() != before) pasteFaults_.push_back(what + " changed its text");
+}
+
 std::vector<std::string> RandomWalk::Check() {
     std::vector<std::string> faults;
     CheckTexts(faults);
@@ -294,6 +326,8 @@ std::vector<std::string> RandomWalk::Check() {
     CheckReadouts(faults);
     faults.insert(faults.end(), modalFaults_.begin(), modalFaults_.end());
     modalFaults_.clear();
+    faults.insert(faults.end(), pasteFaults_.begin(), pasteFaults_.end());
+    pasteFaults_.clear();
     if (shortcutMissed_) {
         shortcutMissed_ = false;
         faults.push_back("Ctrl+T did not toggle the white background");

@@ -1,13 +1,15 @@
 // A seeded random walk over the whole main window, the way a class uses it:
 // tab changes, every slider (drags, page steps, arrow clicks, step buttons, keys),
 // every popup item, every check box, presses and drags on every canvas,
-// window resizes, Ctrl+T, logo clicks and Close on Riz Uzure. Controls are
+// window resizes, Ctrl+T, logo clicks, Close on Riz Uzure, and pastes, middle
+// clicks and drops of an empty or a foreign clipboard into a text area. Controls are
 // found from the control catalogue, so pages join the walk as they land.
 //
 // After every event the window is checked: no label, text area or message
 // reads "nan" or "inf", no drawing of a shown canvas has a coordinate that is
 // not finite, and every read-out of a page that draws agrees with its slider
-// (the same value always reads the same, and a larger value a larger number).
+// (the same value always reads the same, and a larger value a larger number);
+// and a paste or a drop of nothing usable left its text area as it was.
 #pragma once
 
 #include <QTimer>
@@ -148,6 +150,7 @@ private:
     void ToggleBackground();
     void ClickLogo();
     void CloseRizUzure();
+    void PasteFromOutside();
 
     void CheckTexts(std::vector<std::string>& faults);
     void CheckDrawings(std::vector<std::string>& faults);
@@ -163,6 +166,7 @@ private:
     long events_ = 0;
     std::set<int> pagesDrawn_;
     bool shortcutMissed_ = false;
+    std::vector<std::string> pasteFaults_;
     // Closes a modal window that a handler opened, so the walk goes on and reports it.
     QTimer modalWatch_;
     std::vector<std::string> modalFaults_;
