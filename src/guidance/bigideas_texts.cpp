@@ -42,9 +42,9 @@ PageTexts VerticalAtmosphereTexts() {
     PageTexts t;
     t.answers = {
         {"Answer: The troposphere is thickest in the tropics and thinnest toward the poles, at 60ºN "
-         "in these profiles.  Its thickness changes least with the seasons in the tropics, most in "
-         "the midlatitudes, and a moderate amount at 60ºN.  These patterns follow how sunlight "
-         "varies through the year.  The tropics are heated strongly all year, so their air stays "
+         "among the averaged profiles.  Its thickness changes least with the seasons in the "
+         "tropics, most in the midlatitudes, and a moderate amount at 60ºN.  These patterns follow "
+         "how sunlight varies through the year.  The tropics are heated strongly all year, so their air stays "
          "warm and expanded.  The high latitudes stay cold for much of the year, partly because ice "
          "and snow reflect much of the sunlight they receive, so their air stays contracted.  The "
          "midlatitudes get strong sunshine in summer and weak sunshine in winter, so their "
@@ -96,9 +96,9 @@ PageTexts VerticalAtmosphereTexts() {
          "Poles: months of darkness, or daylight with the Sun low in the sky, and a cover of "
          "reflective ice and snow keep the polar regions cold.  The cold air contracts, so the "
          "column of air is compressed and the troposphere is thin.  With so little warmth little "
-         "water evaporates, and the sub-arctic (60ºN) winter profile is the driest of all; its "
-         "summer air, though, holds 7.4 g/kg near the ground, more than the Standard Atmosphere’s "
-         "4.8 g/kg.",
+         "water evaporates: the sub-arctic (60ºN) winter profile is the driest of the seasonal "
+         "averages, and the Central Canada Winter sounding drier still.  The 60ºN summer air, "
+         "though, holds 7.4 g/kg near the ground, more than the Standard Atmosphere’s 4.8 g/kg.",
          "Midlatitudes (roughly 30º to 60º): the sunlight changes strongly with the seasons, with long "
          "summer days and a high Sun, and short winter days and a low Sun.  The column of air expands "
          "in summer and contracts in winter, so the height of the troposphere changes with the "
@@ -153,8 +153,9 @@ PageTexts VerticalAtmosphereTexts() {
          "spreads the heat up through the troposphere, so tropical air is the most expanded air of "
          "the globe and the tropical troposphere the thickest."},
         {"",
-         "The polar regions (90º to 60º latitude) have months of darkness, or daylight with the Sun "
-         "low in the sky, and they are covered by ice and snow that reflect much of the sunlight.  "
+         "The polar regions (poleward of about 66º latitude) have months of darkness, or daylight "
+         "with the Sun low in the sky, and they are covered by ice and snow that reflect much of the "
+         "sunlight.  "
          "They stay cold all year, and the cold air contracts, so the polar column of air is "
          "compressed and the troposphere is thin."},
         {"",

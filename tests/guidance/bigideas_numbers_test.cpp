@@ -247,8 +247,8 @@ TEST(MountainAnswerNumbers, EachGramOfPrecipitationWarmsAndDriesTheLeeFoot) {
 // levels every kilometer, joined by straight lines.
 class VerticalNumbers : public ::testing::Test {
 protected:
-    enum Profile { kStandard = 1, kTropical, kMidSummer, kMidWinter, kSubArcticSummer, kSubArcticWinter };
-    static constexpr int kTemperature = 3, kDewPoint = 4, kHumidity = 5, kMixing = 6, kDensity = 7;
+    enum Profile { kStandard = 1, kTropical, kMidSummer, kMidWinter, kSubArcticSummer, kSubArcticWinter, kWinterSounding };
+    static constexpr int kAltitude = 2, kTemperature = 3, kDewPoint = 4, kHumidity = 5, kMixing = 6, kDensity = 7;
 
     double At(int profile, int km, int variable) const { return atm.atmVariable(profile, km + 1, variable); }
     // The first height, between whole kilometers, at which a's density stops exceeding b's.
@@ -284,7 +284,7 @@ TEST_F(VerticalNumbers, TheMidlatitudeTropopauseMovesMostWithTheSeasons) {
         EXPECT_LE(Tropopause(p), Tropopause(kTropical)) << p;
         EXPECT_GE(Tropopause(p), Tropopause(kSubArcticWinter)) << p;
     }
-    EXPECT_QUOTES(VerticalAnswer(1), "thinnest toward the poles, at 60ºN in these profiles");
+    EXPECT_QUOTES(VerticalAnswer(1), "thinnest toward the poles, at 60ºN among the averaged profiles");
 }
 
 TEST_F(VerticalNumbers, LapseRatesAreCloseToSixAndAHalfDegreesAloft) {
@@ -331,8 +331,22 @@ TEST_F(VerticalNumbers, SubArcticAirIsDriestInWinterButNotInSummer) {
     for (int km = 0; km <= 8; ++km)
         for (int p = kStandard; p < kSubArcticWinter; ++p)
             EXPECT_LT(At(kSubArcticWinter, km, kMixing), At(p, km, kMixing)) << km << " km, profile " << p;
+    // The winter sounding, the one the text names as drier still, has levels of its own:
+    // each is set against the 60ºN winter air at its altitude.
+    int compared = 0;
+    for (int level = 1; level <= atm.nLevels[kWinterSounding]; ++level) {
+        const double z = atm.atmVariable(kWinterSounding, level, kAltitude);
+        if (!(z <= 8)) continue;
+        const int km = static_cast<int>(z);
+        const double f = z - km;
+        const double winter = (1 - f) * At(kSubArcticWinter, km, kMixing) + f * At(kSubArcticWinter, km + 1, kMixing);
+        EXPECT_LT(atm.atmVariable(kWinterSounding, level, kMixing), winter) << z << " km";
+        ++compared;
+    }
+    EXPECT_GT(compared, 5);
     const std::string& poles = RizUzureTexts(kVerticalAtmosphere).answers[8][1];
-    EXPECT_QUOTES(poles, "the sub-arctic (60ºN) winter profile is the driest of all");
+    EXPECT_QUOTES(poles, "the sub-arctic (60ºN) winter profile is the driest of the seasonal averages");
+    EXPECT_QUOTES(poles, "the Central Canada Winter sounding drier still");
     EXPECT_QUOTES(poles, "holds " + Fixed(At(kSubArcticSummer, 0, kMixing), 1) +
                              " g/kg near the ground, more than the Standard Atmosphere’s " +
                              Fixed(At(kStandard, 0, kMixing), 1) + " g/kg");
