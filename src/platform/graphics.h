@@ -85,6 +85,9 @@ public:
     virtual void DrawString(const std::string& text, double x, double y, double wrapWidth = 0) = 0;
     // Width in pixels of a one-line text in the current font and size.
     virtual double StringWidth(const std::string& text) const = 0;
+    // How far the current font reaches below the baseline, in pixels; its
+    // descenders' ink stays within it.
+    virtual double TextDescent() const = 0;
     // A picture delivered with the program, by file name, scaled into the rectangle.
     virtual void DrawPicture(const std::string& name, double x, double y, double w, double h) = 0;
     virtual void DrawTextShape(const TextShape& shape, double x, double y) = 0;

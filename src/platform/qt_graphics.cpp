@@ -550,6 +550,10 @@ double QtGraphics::LabelWidth(const std::string& text, const std::string& family
     return shaped.width;
 }
 
+double QtGraphics::TextDescent() const {
+    return QFontMetricsF(ControlFont(TextFont, TextSize, Bold, Italic), painter_.device()).descent();
+}
+
 void QtGraphics::DrawPicture(const std::string& name, double x, double y, double w, double h) {
     if (!AllFinite({x, y, w, h})) return;
     QImage picture = OpenPicture(name);

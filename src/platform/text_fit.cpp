@@ -78,4 +78,8 @@ double FitToSurface(const Graphics& g, const std::string& text, double x) {
     return FitLeft(x, VisibleWidth(text, MeasureOn(g)), TextRightLimit(g));
 }
 
+double TextBottomLimit(const Graphics& g) { return g.Height() - kBottomEdgeMargin; }
+
+double FitAboveBottom(const Graphics& g, double y) { return FitAbove(y, g.TextDescent(), TextBottomLimit(g)); }
+
 }  // namespace ostrevan

@@ -11,6 +11,8 @@ class Graphics;
 
 // How far a text stays clear of the surface's right edge, in pixels.
 constexpr double kRightEdgeMargin = 10;
+// How far a text's descenders stay clear of the surface's bottom edge, in pixels.
+constexpr double kBottomEdgeMargin = 2;
 
 // Width in pixels of a one-line text.
 using MeasureText = std::function<double(const std::string&)>;
@@ -31,11 +33,22 @@ inline double FitLeft(double x, double textWidth, double right) {
     return x + textWidth > right ? right - textWidth : x;
 }
 
+// The baseline for a text at y whose ink reaches `depth` below it: y itself, or
+// as far up as needed to end at `bottom`.
+inline double FitAbove(double y, double depth, double bottom) {
+    return y + depth > bottom ? bottom - depth : y;
+}
+
 // g's text width in its current font.
 MeasureText MeasureOn(const Graphics& g);
 // Where texts on g end at the latest: its right edge less the margin.
 double TextRightLimit(const Graphics& g);
 // The left end for a text starting at x on g, in g's current font.
 double FitToSurface(const Graphics& g, const std::string& text, double x);
+// Where texts' descenders end at the latest on g: its bottom edge less the margin.
+double TextBottomLimit(const Graphics& g);
+// The baseline for a text at y on g, in g's current font. Lines that stand
+// together move by as much as their lowest one does.
+double FitAboveBottom(const Graphics& g, double y);
 
 }  // namespace ostrevan

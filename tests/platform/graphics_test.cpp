@@ -487,6 +487,28 @@ TEST(QtGraphics, TextSizeIsInPixelsAndWidthFollowsIt) {
     EXPECT_FALSE(QFontInfo(font).family().isEmpty());
 }
 
+// What rises a line to keep its descenders on the surface: the painted ink of the
+// deepest glyphs ends within the descent, in every size and weight the diagrams use.
+TEST(QtGraphics, DescendersStayWithinTheTextDescent) {
+    for (double size : {12.0, 14.0, 16.0, 18.0, 20.0})
+        for (bool bold : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << size << (bold ? " bold" : ""));
+            double descent = 0;
+            const QImage image = Render(200, 60, [&](QtGraphics& g) {
+                g.ForeColor = RGB(0, 0, 0);
+                g.TextSize = size;
+                g.Bold = bold;
+                descent = g.TextDescent();
+                g.DrawString("pgjyq[]()|", 5, 30, 0);
+            });
+            const QRect ink = Ink(image);
+            ASSERT_FALSE(ink.isNull());
+            EXPECT_GT(ink.bottom() + 1, 30);  // the glyphs do reach below the baseline
+            EXPECT_LE(ink.bottom() + 1, 30 + descent);
+            EXPECT_LT(descent, size / 2);
+        }
+}
+
 TEST(QtGraphics, RotatedTextShapeIsCentredOnItsAnchorWithBaselineThroughIt) {
     TextShape shape;
     shape.Text = "Air Pressure";

@@ -121,6 +121,23 @@ TEST(FitLeft, MovesATextLeftOnlyAsFarAsItMustGo) {
     EXPECT_DOUBLE_EQ(FitLeft(160, 50, 200), 150);
 }
 
+TEST(FitAbove, RaisesATextOnlyAsFarAsItMustGo) {
+    EXPECT_DOUBLE_EQ(FitAbove(100, 5, 200), 100);
+    EXPECT_DOUBLE_EQ(FitAbove(195, 5, 200), 195);
+    EXPECT_DOUBLE_EQ(FitAbove(197, 5, 200), 195);
+}
+
+TEST(FitAboveBottom, KeepsTheDescendersClearOfTheBottomEdgeInTheSurfacesFont) {
+    ostrevan::testing::RecordingGraphics g(300, 100);  // a descent of a quarter of the text size
+    g.TextSize = 16;
+    EXPECT_DOUBLE_EQ(TextBottomLimit(g), 98);
+    EXPECT_DOUBLE_EQ(FitAboveBottom(g, 90), 90);  // ends at 94
+    EXPECT_DOUBLE_EQ(FitAboveBottom(g, 94), 94);  // ends at 98
+    EXPECT_DOUBLE_EQ(FitAboveBottom(g, 96), 94);
+    g.TextSize = 24;
+    EXPECT_DOUBLE_EQ(FitAboveBottom(g, 94), 92);
+}
+
 TEST(FitToSurface, KeepsTheMarginFromTheRightEdgeInTheSurfacesFont) {
     ostrevan::testing::RecordingGraphics g(300, 100);  // half the text size per character
     g.TextSize = 10;

@@ -68,6 +68,10 @@ public:
         if (widthOf) return widthOf(text, TextSize, Bold);
         return static_cast<double>(text.size()) * TextSize * 0.5;
     }
+    double TextDescent() const override {
+        if (descentOf) return descentOf(TextSize, Bold);
+        return TextSize * 0.25;
+    }
     void DrawPicture(const std::string& name, double x, double y, double w, double h) override {
         add("DrawPicture", {x, y, w, h}, name);
     }
@@ -114,6 +118,8 @@ public:
     std::vector<DrawOp> ops;
     // Optional text-width model; by default half the text size per byte.
     std::function<double(const std::string&, double size, bool bold)> widthOf;
+    // Optional descent model; by default a quarter of the text size.
+    std::function<double(double size, bool bold)> descentOf;
 
 private:
     DrawOp make(const std::string& op, std::vector<double> nums, const std::string& text = {}) const {

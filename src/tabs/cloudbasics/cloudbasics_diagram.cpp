@@ -68,7 +68,10 @@ void DrawAxesAndTitles(const Drawing& d) {
         g.DrawString(TemperatureTickLabel(t), d.s.xOfTemperature(t) - 12, f.plotBottom + st.iLabel);
 
     g.TextSize = 16;
-    const double legendY = f.plotBottom + 1.8 * st.iLabel;
+    // On a short canvas the last line would lose its descenders to the bottom
+    // edge: the three lines rise together, just enough.
+    const double lastY = f.plotBottom + 1.8 * st.iLabel + 46;
+    const double legendY = f.plotBottom + 1.8 * st.iLabel + (FitAboveBottom(g, lastY) - lastY);
     g.ForeColor = RGB(0, 0, 255);
     g.DrawString(d.atm.VariableName[3], centre - 110, legendY + 2);
     g.ForeColor = RGB(255, 0, 0);

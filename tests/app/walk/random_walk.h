@@ -73,6 +73,7 @@ public:
     double StringWidth(const std::string& text) const override {
         return static_cast<double>(text.size()) * TextSize * 0.5;
     }
+    double TextDescent() const override { return TextSize * 0.25; }
     void DrawPicture(const std::string& name, double x, double y, double w, double h) override {
         Check("DrawPicture", {x, y, w, h}, name);
     }

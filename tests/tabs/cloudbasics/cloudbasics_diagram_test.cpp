@@ -456,6 +456,39 @@ TEST_F(CloudBasicsDiagram, TableColumnsKeepOneLeftEdgeInsideTheSurfaceInTheRealF
     EXPECT_TRUE(valuesMoved);
 }
 
+// At the smallest window the legend's last line lost its descenders to the
+// canvas's bottom edge. The three lines rise together, just enough to keep the
+// descent clear of the edge by its margin; where they fit nothing moves.
+TEST_F(CloudBasicsDiagram, LegendRisesTogetherOnlyOnAShortSurfaceInTheRealFont) {
+    RealTextWidth real;
+    const double descent = real.Descent(16, false);
+    const struct {
+        int W, H;
+        bool rises;
+    } cases[] = {{700, 685, false}, {800, 700, false}, {1276, 929, false}, {700, 629, true}, {700, 560, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.W << "x" << c.H);
+        RecordingGraphics g(c.W, c.H);
+        real.MeasureFor(g);
+        DrawCloudBasics(g, *atm, style, At(1013));
+        std::vector<DrawOp> legend;
+        for (const DrawOp& o : g.All("DrawString"))
+            if (o.textSize == 16 && o.text.find("[ºC]") != std::string::npos) legend.push_back(o);
+        ASSERT_EQ(legend.size(), 3u);
+        const double placed = 0.85 * c.H + 45 + 46;  // where the layout puts the last line
+        const double rise = placed - legend[2].nums[1];
+        EXPECT_DOUBLE_EQ(legend[1].nums[1] - legend[0].nums[1], 22);
+        EXPECT_DOUBLE_EQ(legend[2].nums[1] - legend[1].nums[1], 22);
+        if (c.rises) {
+            EXPECT_GT(rise, 0);
+            EXPECT_NEAR(legend[2].nums[1] + descent, c.H - kBottomEdgeMargin, 1e-9);
+        } else {
+            EXPECT_NEAR(rise, 0, 1e-9);
+            EXPECT_LE(legend[2].nums[1] + descent, c.H - kBottomEdgeMargin);
+        }
+    }
+}
+
 TEST_F(CloudBasicsDiagram, BusiestStatePaintsOnTheRealSurface) {
     QImage image(800, 700, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
