@@ -249,11 +249,16 @@ void CheckBox::OnAction(std::function<void()> handler) {
     connect(this, &QAbstractButton::toggled, this, [h = std::move(handler)](bool) { h(); });
 }
 
-Label::Label(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+Label::Label(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    // Plain text has no links to reach, so a label paints its own line until made selectable.
+    setTextInteractionFlags(Qt::NoTextInteraction);
+}
 
 void Label::paintEvent(QPaintEvent* event) {
-    // A wrapped text is Qt's; one line is placed as a popup's caption is.
-    if (wordWrap() || text().isEmpty()) {
+    // A wrapped or selectable text is Qt's (a selection is its to highlight); one
+    // line is placed as a popup's caption is.
+    if (wordWrap() || text().isEmpty() || textInteractionFlags() != Qt::NoTextInteraction) {
         QLabel::paintEvent(event);
         return;
     }

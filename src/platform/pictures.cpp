@@ -1,18 +1,33 @@
 #include "platform/pictures.h"
 
+#include <QFile>
 #include <QGuiApplication>
-#include <QIcon>  // qt_findAtNxFile, the "@2x" lookup of QIcon
 #include <QString>
 #include <map>
 
 namespace ostrevan {
 
-QImage OpenPicture(const std::string& name) {
-    // On a screen of a higher device pixel ratio Qt picks the picture's "@2x" file
-    // when one is delivered; the reader gives it that ratio, so it is drawn at the
-    // same logical size, at the screen's resolution.
+namespace {
+
+// The resource to open: on a screen of a higher device pixel ratio the picture's
+// "@2x" file when one is delivered ("logo@2x.png" beside "logo.png").
+QString PictureFile(const std::string& name) {
+    const QString plain = QStringLiteral(":/") + QString::fromStdString(name);
     const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    const QString file = qt_findAtNxFile(QStringLiteral(":/") + QString::fromStdString(name), ratio);
+    if (ratio <= 1.0) return plain;
+    const int slash = plain.lastIndexOf(QLatin1Char('/'));
+    int dot = plain.lastIndexOf(QLatin1Char('.'));
+    if (dot <= slash) dot = plain.size();
+    const QString sharp = QString(plain).insert(dot, QStringLiteral("@2x"));
+    return QFile::exists(sharp) ? sharp : plain;
+}
+
+}  // namespace
+
+QImage OpenPicture(const std::string& name) {
+    // The reader gives an "@2x" file that ratio, so it is drawn at the same
+    // logical size, at the screen's resolution.
+    const QString file = PictureFile(name);
     static std::map<QString, QImage> cache;
     auto it = cache.find(file);
     if (it != cache.end()) return it->second;

@@ -57,9 +57,10 @@ QTextCharFormat BoldFormat(bool bold) {
 // What a paste or a drop brings into an area that takes no rich text.
 QString PastedText(const QMimeData* source) {
     if (!source) return {};
-    if (source->hasText()) return source->text();
-    if (source->hasHtml()) return QTextDocumentFragment::fromHtml(source->html()).toPlainText();
-    return {};
+    // Some programs offer an empty plain text beside the HTML that holds the words.
+    const QString text = source->hasText() ? source->text() : QString();
+    if (text.isEmpty() && source->hasHtml()) return QTextDocumentFragment::fromHtml(source->html()).toPlainText();
+    return text;
 }
 
 }  // namespace

@@ -186,8 +186,10 @@ TEST_F(PictureWriter, AFailedWriteLeavesTheExistingFileAsItWas) {
 }
 
 // Takes away this process's right to write what its permissions forbid, while it
-// lives: root writes every file, so root acts as nobody meanwhile, by its real
-// user too (which is what a check of access goes by), keeping root's to come back.
+// lives: root writes every file, so root takes nobody's user and group meanwhile,
+// the real ones too (which is what a check of access goes by), keeping root's to
+// come back. Root's supplementary groups stay; the files and folders written here
+// give their group no write either.
 class WithoutRootsRights {
 public:
     WithoutRootsRights() : wasRoot_(geteuid() == 0) {
@@ -205,7 +207,8 @@ private:
 };
 
 // A refused file is named once, at the start; the reason after it is the
-// system's, not Qt's own sentence naming the file a second time.
+// system's, not Qt's own sentence naming the file a second time, and for a new
+// file it is the real one: the folder's refusal, not that the file is missing.
 TEST_F(PictureWriter, ARefusedFileIsNamedOnceWithTheSystemsReason) {
     const std::string readOnly = Path("read-only.png");
     Write(readOnly, "the earlier file");
@@ -221,16 +224,23 @@ TEST_F(PictureWriter, ARefusedFileIsNamedOnceWithTheSystemsReason) {
         bool withoutRootsRights;
         std::string reason;
     };
+    // Those that need no change of user first, so that they run wherever root cannot drop its rights.
     const Case cases[] = {
-        {"read-only.png", true, std::strerror(EACCES)},
         {"folder.png", false, "Filename refers to a directory"},
+        {"missing/new.png", false, std::strerror(ENOENT)},
+        {"read-only.png", true, std::strerror(EACCES)},
+        {"new.png", true, std::strerror(EACCES)},
     };
+    bool skipped = false;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = Path(c.name);
         std::string reason;
         std::optional<WithoutRootsRights> rights;
-        if (c.withoutRootsRights && !rights.emplace().Applied()) GTEST_SKIP() << "root cannot act as nobody here";
+        if (c.withoutRootsRights && !rights.emplace().Applied()) {
+            skipped = true;
+            continue;
+        }
         const bool written = WritePicture(picture, path, &reason);
         rights.reset();
         EXPECT_FALSE(written);
@@ -239,6 +249,7 @@ TEST_F(PictureWriter, ARefusedFileIsNamedOnceWithTheSystemsReason) {
     EXPECT_EQ(Read(readOnly), QByteArray("the earlier file"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
               (QStringList{"folder.png", "read-only.png"}));
+    if (skipped) GTEST_SKIP() << "root cannot act as nobody here: the refusals by permission were not tried";
 }
 
 // Lowers this process's file-size limit while it lives, the way a quota or a

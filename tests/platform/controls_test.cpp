@@ -245,6 +245,23 @@ TEST(Label, PaintsNothingWhileItHasNoText) {
     EXPECT_FALSE(red());
 }
 
+// A label the user may select from is Qt's to paint, so its selection shows.
+TEST(Label, ASelectableLabelShowsItsSelection) {
+    Label label;
+    label.resize(200, 30);
+    QPalette p = label.palette();
+    p.setColor(QPalette::Highlight, QColor(255, 0, 0));
+    label.setPalette(p);
+    label.SetText("1013 mb");
+    label.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label.setSelection(0, 4);
+    const QImage shown = label.grab().toImage();
+    int highlighted = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) highlighted += QColor(shown.pixel(x, y)) == QColor(255, 0, 0);
+    EXPECT_GT(highlighted, 0);
+}
+
 TEST(PopupMenu, ChangeRunsForProgramChangesOfTheSelection) {
     PopupMenu popup;
     popup.SetItems({"Temperature Profiles", "Density Profiles", "Parcel's Buoyancy Profile"});

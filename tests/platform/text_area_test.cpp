@@ -243,7 +243,7 @@ TEST(StyledReplacement, RepeatsChangeNothingUntilTheDocumentChanges) {
 // Whatever the clipboard or a drag holds, every route into the area leaves the
 // program alive and adds the clipboard's text, if it has any, as plain text:
 // nothing for no formats (which Qt 6.4 alone would crash on), an image or a
-// foreign type; the text of HTML.
+// foreign type; the text of HTML, also beside an empty plain text.
 using testing::Clip;
 using testing::PasteRoute;
 
@@ -267,7 +267,8 @@ INSTANTIATE_TEST_SUITE_P(
     EveryRouteAndClipboard, PasteIntoArea,
     ::testing::Combine(::testing::Values(PasteRoute::CtrlV, PasteRoute::ShiftInsert, PasteRoute::MiddleClick,
                                          PasteRoute::Drop),
-                       ::testing::Values(Clip::Empty, Clip::Image, Clip::Foreign, Clip::Text, Clip::Html)),
+                       ::testing::Values(Clip::Empty, Clip::Image, Clip::Foreign, Clip::Text, Clip::Html,
+                                         Clip::HtmlBesideEmptyText)),
     [](const auto& info) {
         std::string name = std::string(testing::RouteName(std::get<0>(info.param))) + "_" +
                            testing::ClipName(std::get<1>(info.param));

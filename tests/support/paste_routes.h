@@ -17,7 +17,7 @@
 
 namespace ostrevan::testing {
 
-enum class Clip { Empty, Image, Foreign, Text, Html };
+enum class Clip { Empty, Image, Foreign, Text, Html, HtmlBesideEmptyText };
 enum class PasteRoute { CtrlV, ShiftInsert, EditMenu, MiddleClick, Drop };
 
 inline const char* ClipName(Clip clip) {
@@ -27,6 +27,7 @@ inline const char* ClipName(Clip clip) {
         case Clip::Foreign: return "a foreign type";
         case Clip::Text: return "plain text";
         case Clip::Html: return "HTML only";
+        case Clip::HtmlBesideEmptyText: return "HTML beside empty text";
     }
     return "?";
 }
@@ -46,7 +47,8 @@ inline const char* RouteName(PasteRoute route) {
 inline const char* ClipText(Clip clip) {
     switch (clip) {
         case Clip::Text: return "12.5 km";
-        case Clip::Html: return "Dry air";
+        case Clip::Html:
+        case Clip::HtmlBesideEmptyText: return "Dry air";
         default: return "";
     }
 }
@@ -65,6 +67,11 @@ inline QMimeData* MakeClip(Clip clip) {
         case Clip::Foreign: data->setData(QStringLiteral("application/x-foreign-figure"), "\x01\x02\x03"); break;
         case Clip::Text: data->setText(QString::fromUtf8(ClipText(clip))); break;
         case Clip::Html: data->setHtml(QStringLiteral("<p><b>Dry</b> air</p>")); break;
+        case Clip::HtmlBesideEmptyText:
+            // As some programs copy a styled selection: a plain-text format with nothing in it.
+            data->setText(QString());
+            data->setHtml(QStringLiteral("<p><b>Dry</b> air</p>"));
+            break;
     }
     return data;
 }

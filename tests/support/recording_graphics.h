@@ -163,12 +163,17 @@ inline std::string Describe(const DrawOp& o) {
 
 // Where two drawings part, "" when they are the same: the same ops in the same
 // order, each with the same numbers, text, colour, pen and font. The ops whose
-// index `skip` names are left out of the comparison, not out of the count.
+// index `skip` names are left out of the comparison, not out of the count. With
+// `Compared::Prefix`, `a` may go on after all of `b`'s ops: only its start must match.
+enum class Compared { Whole, Prefix };
+
 inline std::string DrawingDifference(const RecordingGraphics& a, const RecordingGraphics& b,
-                                     const std::function<bool(size_t)>& skip = nullptr) {
-    if (a.ops.size() != b.ops.size())
-        return std::to_string(a.ops.size()) + " ops against " + std::to_string(b.ops.size());
-    for (size_t i = 0; i < a.ops.size(); ++i)
+                                     const std::function<bool(size_t)>& skip = nullptr,
+                                     Compared compared = Compared::Whole) {
+    const bool sizesPart =
+        compared == Compared::Whole ? a.ops.size() != b.ops.size() : a.ops.size() < b.ops.size();
+    if (sizesPart) return std::to_string(a.ops.size()) + " ops against " + std::to_string(b.ops.size());
+    for (size_t i = 0; i < b.ops.size(); ++i)
         if (!(skip && skip(i)) && !(a.ops[i] == b.ops[i]))
             return "op " + std::to_string(i) + ": " + Describe(a.ops[i]) + "\n  against " + Describe(b.ops[i]);
     return "";

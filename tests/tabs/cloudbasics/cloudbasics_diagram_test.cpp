@@ -370,7 +370,7 @@ TEST_F(CloudBasicsDiagram, TableIsDrawnLastAndOnlyWhenChecked) {
     in.showAtmData = true;
     const RecordingGraphics with = Draw(in);
     ASSERT_EQ(with.ops.size(), without.ops.size() + 20);
-    for (size_t k = 0; k < without.ops.size(); ++k) ASSERT_EQ(with.ops[k].nums, without.ops[k].nums) << k;
+    ASSERT_EQ(ostrevan::testing::DrawingDifference(with, without, nullptr, ostrevan::testing::Compared::Prefix), "");
     for (size_t k = without.ops.size(); k < with.ops.size(); ++k) {
         EXPECT_EQ(with.ops[k].op, "DrawString");
         EXPECT_EQ(with.ops[k].color, style.gColor);

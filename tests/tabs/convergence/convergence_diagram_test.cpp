@@ -450,14 +450,7 @@ TEST_F(ConvergenceDiagram, FiniteOnAnySurface) {
                 const RecordingGraphics g = Draw(size[0], size[1], Inputs(scenario, box));
                 ASSERT_TRUE(g.AllFinite());
                 const RecordingGraphics again = Draw(size[0], size[1], Inputs(scenario, box));
-                ASSERT_EQ(again.ops.size(), g.ops.size());
-                for (size_t i = 0; i < g.ops.size(); ++i) {
-                    ASSERT_EQ(again.ops[i].op, g.ops[i].op) << i;
-                    ASSERT_EQ(again.ops[i].nums, g.ops[i].nums) << i;
-                    ASSERT_EQ(again.ops[i].text, g.ops[i].text) << i;
-                    ASSERT_EQ(again.ops[i].color, g.ops[i].color) << i;
-                    ASSERT_EQ(again.ops[i].pen, g.ops[i].pen) << i;
-                }
+                ASSERT_EQ(ostrevan::testing::DrawingDifference(again, g), "");
             }
 }
 
