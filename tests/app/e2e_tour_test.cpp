@@ -328,12 +328,12 @@ void ClickEveryLogo(Tamrel& w, Report& r) {
 // clipboard and the selection each leaves the text as it was; with text on
 // both, each brings it in, which shows that the events reached the area.
 void PasteWithNoOwner(Tamrel& w, Report& r) {
-    const ControlSpec* spec = FindControl("ChallengeTextAreaA");
-    if (!spec) {
+    const ControlSpec* guidanceArea = FindControl("ChallengeTextAreaA");
+    if (!guidanceArea) {
         r.Fail("no guidance area ChallengeTextAreaA");
         return;
     }
-    SelectTab(w, spec->page());
+    SelectTab(w, guidanceArea->page());
     w.activateWindow();
     if (!QTest::qWaitForWindowActive(&w, 2000)) QApplication::setActiveWindow(&w);
     TextArea* area = w.ChallengeTextAreaA();
