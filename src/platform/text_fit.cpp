@@ -12,10 +12,8 @@ double VisibleWidth(const std::string& text, const MeasureText& measure) {
 
 std::vector<std::string> WrapText(const std::string& text, double width, const MeasureText& measure) {
     const size_t last = text.find_last_not_of(' ');
-    if (last == std::string::npos) return {text};
+    if (last == std::string::npos || !(VisibleWidth(text, measure) > width)) return {text};
     const size_t visibleEnd = last + 1;
-    const double whole = measure(visibleEnd == text.size() ? text : text.substr(0, visibleEnd));
-    if (!(whole > width)) return {text};
 
     // Where a line may end: at the first blank after a word (leading blanks are
     // indent) unless the word is a number, which keeps its unit; or at the end.
@@ -40,31 +38,18 @@ std::vector<std::string> WrapText(const std::string& text, double width, const M
     }
     ends.push_back(visibleEnd);
 
-    // The first end tried is the one the text's mean width per byte puts nearest
-    // the room; from there a few measurements find the last end that fits,
-    // rather than one for every end of a long paragraph.
-    const double perByte = whole / static_cast<double>(visibleEnd);
+    // Greedy: each line takes ends while the next still fits; a first word too
+    // wide stands alone rather than lose letters.
     std::vector<std::string> lines;
     size_t start = 0;
-    size_t first = 0;  // the first end after `start`
-    for (;;) {
-        auto fits = [&](size_t j) { return measure(text.substr(start, ends[j] - start)) <= width; };
-        size_t j = first;
-        while (j + 1 < ends.size() && static_cast<double>(ends[j + 1] - start) * perByte <= width) ++j;
-        if (fits(j)) {
-            while (j + 1 < ends.size() && fits(j + 1)) ++j;
-        } else {
-            // Back to an end that fits; a first word too wide stands alone rather than lose letters.
-            while (j > first)
-                if (fits(--j)) break;
-        }
+    for (size_t j = 0;; ++j) {
+        while (j + 1 < ends.size() && measure(text.substr(start, ends[j + 1] - start)) <= width) ++j;
         if (j + 1 == ends.size()) {
             lines.push_back(text.substr(start));
             return lines;
         }
         lines.push_back(text.substr(start, ends[j] - start));
         start = text.find_first_not_of(' ', ends[j]);
-        first = j + 1;
     }
 }
 

@@ -75,9 +75,8 @@ TEST(WrapText, KeepsEveryWordInOrderAtAnyWidth) {
     }
 }
 
-// Under a measure far from one width per character the first end that the wrap
-// tries is off by words either way; it still ends every line but the last where
-// the next word would no longer fit.
+// Under a measure far from one width per character, every line but the last
+// still ends where the next word would no longer fit.
 TEST(WrapText, FillsEveryLineButTheLastUnderAnUnevenMeasure) {
     const MeasureText uneven = [](const std::string& t) {
         double w = 0;
