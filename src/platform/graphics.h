@@ -88,6 +88,9 @@ public:
     // How far the current font reaches below the baseline, in pixels; its
     // descenders' ink stays within it.
     virtual double TextDescent() const = 0;
+    // How far capitals and digits reach above the baseline in the current font,
+    // in pixels.
+    virtual double TextCapHeight() const = 0;
     // A picture delivered with the program, by file name, scaled into the rectangle.
     virtual void DrawPicture(const std::string& name, double x, double y, double w, double h) = 0;
     virtual void DrawTextShape(const TextShape& shape, double x, double y) = 0;

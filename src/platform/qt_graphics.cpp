@@ -554,6 +554,10 @@ double QtGraphics::TextDescent() const {
     return QFontMetricsF(ControlFont(TextFont, TextSize, Bold, Italic), painter_.device()).descent();
 }
 
+double QtGraphics::TextCapHeight() const {
+    return QFontMetricsF(ControlFont(TextFont, TextSize, Bold, Italic), painter_.device()).capHeight();
+}
+
 void QtGraphics::DrawPicture(const std::string& name, double x, double y, double w, double h) {
     if (!AllFinite({x, y, w, h})) return;
     QImage picture = OpenPicture(name);

@@ -29,6 +29,7 @@ public:
     void DrawString(const std::string& text, double x, double y, double wrapWidth = 0) override;
     double StringWidth(const std::string& text) const override;
     double TextDescent() const override;
+    double TextCapHeight() const override;
     void DrawPicture(const std::string& name, double x, double y, double w, double h) override;
     void DrawTextShape(const TextShape& shape, double x, double y) override;
     void DrawArcShape(const ArcShape& shape, double x, double y) override;

@@ -53,6 +53,19 @@ std::vector<std::string> WrapText(const std::string& text, double width, const M
     }
 }
 
+char WidestDigit(const MeasureText& measure) {
+    char widest = '0';
+    double width = measure("0");
+    for (char c = '1'; c <= '9'; ++c) {
+        const double w = measure(std::string(1, c));
+        if (w > width) {
+            widest = c;
+            width = w;
+        }
+    }
+    return widest;
+}
+
 MeasureText MeasureOn(const Graphics& g) {
     return [&g](const std::string& text) { return g.StringWidth(text); };
 }

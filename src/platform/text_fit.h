@@ -1,6 +1,7 @@
 // Keeping one-line diagram texts inside the surface they are drawn on.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ double VisibleWidth(const std::string& text, const MeasureText& measure);
 // unchanged, as one line.
 std::vector<std::string> WrapText(const std::string& text, double width, const MeasureText& measure);
 
+// The digit that is widest when measured alone; the first of them where several are.
+char WidestDigit(const MeasureText& measure);
+
 // The left end for a text starting at x: x itself, or as far left as needed to
 // end at `right`.
 inline double FitLeft(double x, double textWidth, double right) {
@@ -37,6 +41,16 @@ inline double FitLeft(double x, double textWidth, double right) {
 // as far up as needed to end at `bottom`.
 inline double FitAbove(double y, double depth, double bottom) {
     return y + depth > bottom ? bottom - depth : y;
+}
+
+// The furthest right a text whose ink spans `top` to `bottom` may end beside a
+// block of texts that starts at `left` and spans `blockTop` to `blockBottom`:
+// `gap` short of the block where they share rows, and further right by as much
+// as the text stands above or below the block, so that a text moving up or down
+// past the block slides aside rather than jump.
+inline double RightLimitBeside(double top, double bottom, double left, double blockTop, double blockBottom,
+                               double gap) {
+    return left - gap + std::max({0.0, top - blockBottom, blockTop - bottom});
 }
 
 // g's text width in its current font.

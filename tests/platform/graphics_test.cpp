@@ -487,25 +487,35 @@ TEST(QtGraphics, TextSizeIsInPixelsAndWidthFollowsIt) {
     EXPECT_FALSE(QFontInfo(font).family().isEmpty());
 }
 
-// What rises a line to keep its descenders on the surface: the painted ink of the
-// deepest glyphs ends within the descent, in every size and weight the diagrams use.
-TEST(QtGraphics, DescendersStayWithinTheTextDescent) {
+// What the diagrams fit texts by, in every size and weight they use: the painted
+// ink of the deepest glyphs ends within the descent (what rises a line to keep
+// its descenders on the surface), and capitals and digits rise to the cap height,
+// give or take the pixel of their antialiased edge (what keeps one text clear of
+// another above or below it).
+TEST(QtGraphics, DescentAndCapHeightBoundTheInk) {
     for (double size : {12.0, 14.0, 16.0, 18.0, 20.0})
         for (bool bold : {false, true}) {
             SCOPED_TRACE(::testing::Message() << size << (bold ? " bold" : ""));
             double descent = 0;
-            const QImage image = Render(200, 60, [&](QtGraphics& g) {
-                g.ForeColor = RGB(0, 0, 0);
-                g.TextSize = size;
-                g.Bold = bold;
-                descent = g.TextDescent();
-                g.DrawString("pgjyq[]()|", 5, 30, 0);
-            });
-            const QRect ink = Ink(image);
-            ASSERT_FALSE(ink.isNull());
-            EXPECT_GT(ink.bottom() + 1, 30);  // the glyphs do reach below the baseline
-            EXPECT_LE(ink.bottom() + 1, 30 + descent);
+            double capHeight = 0;
+            auto ink = [&](const std::string& text) {
+                return Ink(Render(300, 60, [&](QtGraphics& g) {
+                    g.ForeColor = RGB(0, 0, 0);
+                    g.TextSize = size;
+                    g.Bold = bold;
+                    descent = g.TextDescent();
+                    capHeight = g.TextCapHeight();
+                    g.DrawString(text, 5, 30, 0);
+                }));
+            };
+            const QRect low = ink("pgjyq[]()|");
+            ASSERT_FALSE(low.isNull());
+            EXPECT_GT(low.bottom() + 1, 30);  // the glyphs do reach below the baseline
+            EXPECT_LE(low.bottom() + 1, 30 + descent);
             EXPECT_LT(descent, size / 2);
+            const QRect caps = ink("CEHWZ0123456789");
+            ASSERT_FALSE(caps.isNull());
+            EXPECT_NEAR(30 - caps.top(), capHeight, 1.0);
         }
 }
 

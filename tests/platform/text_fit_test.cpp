@@ -114,6 +114,37 @@ TEST(WrapText, TakesTheMeasureItIsGiven) {
     EXPECT_EQ(WrapText("MMM MMM", 10, wideM), (Lines{"MMM", "MMM"}));
 }
 
+TEST(WidestDigit, FindsTheWidestDigitOrTheFirstOfEquals) {
+    struct Case {
+        const char* name;
+        std::string wide;  // the digits that measure 2, the rest 1
+        char expected;
+    } const cases[] = {
+        {"all alike", "", '0'}, {"one wide", "4", '4'}, {"last wide", "9", '9'}, {"two wide", "37", '3'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MeasureText measure = [&c](const std::string& t) {
+            return t.size() == 1 && c.wide.find(t[0]) != std::string::npos ? 2.0 : 1.0;
+        };
+        EXPECT_EQ(WidestDigit(measure), c.expected);
+    }
+}
+
+// A block spans 100 to 200 and starts at x = 50; texts stand 10 tall, 5 px clear.
+TEST(RightLimitBeside, ShortOfTheBlockOnItsRowsAndGrowingSmoothlyAwayFromThem) {
+    struct Case {
+        const char* name;
+        double top, bottom, limit;
+    } const cases[] = {
+        {"inside", 120, 130, 45},         {"across its top", 95, 105, 45},
+        {"touching its top", 90, 100, 45}, {"3 above", 87, 97, 48},
+        {"across its bottom", 195, 205, 45}, {"3 below", 203, 213, 48},
+        {"far below", 300, 310, 145},
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(RightLimitBeside(c.top, c.bottom, 50, 100, 200, 5), c.limit) << c.name;
+}
+
 TEST(FitLeft, MovesATextLeftOnlyAsFarAsItMustGo) {
     EXPECT_DOUBLE_EQ(FitLeft(100, 50, 200), 100);
     EXPECT_DOUBLE_EQ(FitLeft(150, 50, 200), 150);

@@ -40,10 +40,17 @@ public:
         surface_.Bold = bold;
         return surface_.TextDescent();
     }
-    // Lets a recording surface measure widths and descents as the program does.
+    // The font's cap height at that size.
+    double CapHeight(double size, bool bold) {
+        surface_.TextSize = size;
+        surface_.Bold = bold;
+        return surface_.TextCapHeight();
+    }
+    // Lets a recording surface measure widths and heights as the program does.
     void MeasureFor(RecordingGraphics& g) {
         g.widthOf = std::ref(*this);
         g.descentOf = [this](double size, bool bold) { return Descent(size, bold); };
+        g.capHeightOf = [this](double size, bool bold) { return CapHeight(size, bold); };
     }
 
 private:
@@ -63,7 +70,14 @@ inline QRectF InkBox(const DrawOp& o) {
     // A shape is drawn upright in its own font, never italic.
     const QFontMetricsF metrics(ControlFont(o.font, o.textSize, o.bold, !shape && o.italic), &device);
     const QString text = ToQString(o.text);
-    const QRectF ink = metrics.tightBoundingRect(text);
+    // Blanks leave no ink, yet Qt's tight box of a text that begins with them
+    // starts at the text's origin: measure the letters, placed after the blanks.
+    qsizetype first = 0;
+    while (first < text.size() && text[first] == u' ') ++first;
+    qsizetype end = text.size();
+    while (end > first && text[end - 1] == u' ') --end;
+    const QRectF ink = metrics.tightBoundingRect(text.mid(first, end - first))
+                           .translated(metrics.horizontalAdvance(text.left(first)), 0);
     if (ink.isEmpty()) return {};
     QTransform place;
     place.translate(o.nums[0], o.nums[1]);

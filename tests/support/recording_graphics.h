@@ -72,6 +72,10 @@ public:
         if (descentOf) return descentOf(TextSize, Bold);
         return TextSize * 0.25;
     }
+    double TextCapHeight() const override {
+        if (capHeightOf) return capHeightOf(TextSize, Bold);
+        return TextSize * 0.7;
+    }
     void DrawPicture(const std::string& name, double x, double y, double w, double h) override {
         add("DrawPicture", {x, y, w, h}, name);
     }
@@ -120,6 +124,8 @@ public:
     std::function<double(const std::string&, double size, bool bold)> widthOf;
     // Optional descent model; by default a quarter of the text size.
     std::function<double(double size, bool bold)> descentOf;
+    // Optional cap-height model; by default seven tenths of the text size.
+    std::function<double(double size, bool bold)> capHeightOf;
 
 private:
     DrawOp make(const std::string& op, std::vector<double> nums, const std::string& text = {}) const {

@@ -1,8 +1,8 @@
 #include "tabs/cloudbasics/cloudbasics_diagram.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +21,25 @@ const Color kBlack = RGB(0, 0, 0);
 const Color kMagenta = RGB(255, 0, 255);
 const Color kOrange = RGB(255, 125, 0);
 
+// How far the warming readout keeps from the properties table's texts, in pixels.
+constexpr double kTableClearance = 4;
+
+// Where one text of the table leaves ink: from its first letter on, from its
+// capitals' top to its descent.
+struct InkSpan {
+    double left = 0;
+    double top = 0;
+    double bottom = 0;
+};
+
+// The properties table as it will be drawn: its texts at their places, how far
+// the whole block moves left, and where each text leaves ink once moved.
+struct PlacedTable {
+    std::vector<TableText> texts;
+    double shift = 0;
+    std::vector<InkSpan> ink;
+};
+
 // Everything one drawing derives before it draws.
 struct Drawing {
     Graphics& g;
@@ -31,6 +50,7 @@ struct Drawing {
     int level = kSurfaceLevel;  // zP as the column index
     int lcl = kSurfaceLevel;    // iLCL, kept within the filled column
     double warming = 0;
+    std::optional<PlacedTable> table = std::nullopt;  // when the table is shown
 };
 
 // A line only when every end is a number: a column filled by another page may
@@ -192,25 +212,59 @@ void DrawWarming(const Drawing& d) {
     g.PenWidth = 1;
     Line(g, xDry, y - 2, xMoist, y - 2);
     g.TextSize = 18;
-    if (std::isfinite(xMoist)) g.DrawString(Format(d.warming, "+##.0") + "ºC", xMoist + 6, y + 6);
+    if (std::isfinite(xMoist)) {
+        const std::string readout = Format(d.warming, "+##.0") + "ºC";
+        double x = xMoist + 6;
+        // A warm parcel's readout can reach the table's labels on the rows they
+        // share: it then ends short of them.
+        if (d.table) {
+            const double width = g.StringWidth(readout);
+            const double top = y + 6 - g.TextCapHeight();
+            const double bottom = y + 6 + g.TextDescent();
+            for (const InkSpan& t : d.table->ink)
+                x = std::min(x, RightLimitBeside(top, bottom, t.left, t.top, t.bottom, kTableClearance) - width);
+        }
+        g.DrawString(readout, x, y + 6);
+    }
 
     g.ForeColor = kLightBlue;
     for (int i = d.lcl; i >= d.level - 1; --i) Segment(d, d.atm.pTdry, i);
     if (!d.in.showParcelTemperature) DrawSaturatedPath(d);
 }
 
+// Measured in the routine's own font and size, before anything is drawn. The
+// density's unit would cross the right edge and the title touch it: the whole
+// table moves left, as one block, just far enough that the widest text each row
+// can show ends inside the edge less its margin. Worked out from those widest
+// texts, not the values of the moment, the table stands still while the parcel
+// moves. A text wider still (a value that is not a number, left by another page)
+// moves the block further rather than cross the edge.
+PlacedTable PlaceTable(const Drawing& d) {
+    Graphics& g = d.g;
+    const double plotRight = d.s.frame.plotRight;
+    PlacedTable p;
+    p.texts = PropertiesTable(d.atm, d.level, d.warming, plotRight, g.Height());
+    auto fit = [&g, &p](const std::vector<TableText>& texts) {
+        for (const TableText& t : texts) p.shift = std::min(p.shift, FitToSurface(g, t.text, t.x) - t.x);
+    };
+    fit(WidestPropertiesTable(WidestDigit(MeasureOn(g)), plotRight, g.Height()));
+    fit(p.texts);
+    const double descent = g.TextDescent();
+    const double capHeight = g.TextCapHeight();
+    const MeasureText measure = MeasureOn(g);
+    for (const TableText& t : p.texts) {
+        const size_t first = t.text.find_first_not_of(' ');
+        const double blanks = first == std::string::npos ? 0 : measure(t.text.substr(0, first));
+        p.ink.push_back({t.x + p.shift + blanks, t.y - capHeight, t.y + descent});
+    }
+    return p;
+}
+
 void DrawTable(const Drawing& d) {
     Graphics& g = d.g;
     g.ForeColor = d.style.gColor;
     g.TextSize = 16;
-    // The title would touch the right edge and the density's unit cross it: a text
-    // that would pass the edge less its margin moves left, and the rest of its
-    // column with it by as much, so the column keeps one left edge.
-    const std::vector<TableText> table = PropertiesTable(d.atm, d.level, d.warming, d.s.frame.plotRight, g.Height());
-    std::array<double, 3> shift{};
-    auto shiftOf = [&shift](const TableText& t) -> double& { return shift[static_cast<size_t>(t.column)]; };
-    for (const TableText& t : table) shiftOf(t) = std::min(shiftOf(t), FitToSurface(g, t.text, t.x) - t.x);
-    for (const TableText& t : table) g.DrawString(t.text, t.x + shiftOf(t), t.y);
+    for (const TableText& t : d.table->texts) g.DrawString(t.text, t.x + d.table->shift, t.y);
 }
 
 }  // namespace
@@ -235,6 +289,8 @@ CloudBasicsDrawn DrawCloudBasics(Graphics& g, const Atmosphere& atm, const Diagr
         g.FillRect(0, 0, W, H);
     }
     d.s = CloudScales(W, H, atm.cLog10);
+    // Placed first, so that the warming readout can keep clear of it.
+    if (in.showAtmData) d.table = PlaceTable(d);
 
     DrawAxesAndTitles(d);
     if (in.showIsobars) DrawKilometreLines(d);
@@ -246,7 +302,7 @@ CloudBasicsDrawn DrawCloudBasics(Graphics& g, const Atmosphere& atm, const Diagr
     g.PenWidth = style.vPen;
     if (in.showParcelTemperature) DrawTraces(d);
     if (in.showWarming && d.warming > 0) DrawWarming(d);
-    if (in.showAtmData) DrawTable(d);
+    if (d.table) DrawTable(d);
     return out;
 }
 

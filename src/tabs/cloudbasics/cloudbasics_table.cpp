@@ -1,5 +1,6 @@
 #include "tabs/cloudbasics/cloudbasics_table.h"
 
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -16,17 +17,34 @@ std::string ValueText(double value, const char* mask, const char* unit) {
     return Format(value, mask) + unit;
 }
 
-}  // namespace
-
-std::vector<TableText> PropertiesTable(const Atmosphere& atm, int parcelLevel, double condensationWarming,
-                                       double plotRight, double H) {
-    const int k = parcelLevel;
+// The title, the heading, the nine labels and the nine values of rows 3 to 11
+// at their places.
+std::vector<TableText> PlaceTable(std::array<std::string, 9> values, double plotRight, double H) {
     const double top = H / 4;
     const double labelX = plotRight + 50;
     const double valueX = labelX + 165;
     const double headingX = labelX + 82.5;
     auto row = [top](int n) { return top + 25.0 * n; };
 
+    std::vector<TableText> t;
+    t.reserve(20);
+    t.push_back({"Atmospheric Properties", headingX, row(1)});
+    t.push_back({"      Within Air Parcel      ", headingX, row(2)});
+    const char* labels[9] = {"         Pressure = ",     "          Altitude = ", "     Temperature = ",
+                             "        Dew Point = ",     "              RH = ",  "     Mixing Ratio = ",
+                             "Condensed Water = ",       "Condensation Warming = ", "         Density = "};
+    for (int n = 3; n <= 11; ++n) t.push_back({labels[n - 3], labelX, row(n)});
+    // The warming value stands 20 pixels right of the others.
+    for (int n = 3; n <= 11; ++n)
+        t.push_back({std::move(values[static_cast<size_t>(n - 3)]), n == 10 ? valueX + 20 : valueX, row(n)});
+    return t;
+}
+
+}  // namespace
+
+std::vector<TableText> PropertiesTable(const Atmosphere& atm, int parcelLevel, double condensationWarming,
+                                       double plotRight, double H) {
+    const int k = parcelLevel;
     const double surfaceW = atm.pW[kSurfaceLevel];
     // At or below the cloud base the parcel still holds all its surface vapour.
     const bool belowCloud = k >= atm.pLCL;
@@ -37,28 +55,25 @@ std::vector<TableText> PropertiesTable(const Atmosphere& atm, int parcelLevel, d
     const double lost = surfaceW - atm.pW[k];
     const double condensed = lost < 0 ? 0 : lost;
 
-    std::vector<TableText> t;
-    t.reserve(20);
-    t.push_back({"Atmospheric Properties", headingX, row(1), TableColumn::Heading});
-    t.push_back({"      Within Air Parcel      ", headingX, row(2), TableColumn::Heading});
-    const char* labels[9] = {"         Pressure = ",     "          Altitude = ", "     Temperature = ",
-                             "        Dew Point = ",     "              RH = ",  "     Mixing Ratio = ",
-                             "Condensed Water = ",       "Condensation Warming = ", "         Density = "};
-    for (int n = 3; n <= 11; ++n) t.push_back({labels[n - 3], labelX, row(n), TableColumn::Label});
+    return PlaceTable({ValueText(atm.pP[k], "####.0", " mb"), ValueText(atm.pZ[k], "##.000", " km"),
+                       ValueText(atm.pT[k], "-##.0", "ºC"), ValueText(atm.pTd[k], "-##.0", "ºC"),
+                       ValueText(atm.pRH[k], "###.0", "%"), ValueText(mixing, "##.00", " g/kg"),
+                       belowCloud ? std::string("0.00 g/kg") : ValueText(condensed, "##.00", " g/kg"),
+                       ValueText(condensationWarming, "-##.0", "ºC"), ValueText(atm.pD[k], "#.00", " kg/m^3")},
+                      plotRight, H);
+}
 
-    auto value = [&t, &row](std::string text, double x, int n) {
-        t.push_back({std::move(text), x, row(n), TableColumn::Value});
-    };
-    value(ValueText(atm.pP[k], "####.0", " mb"), valueX, 3);
-    value(ValueText(atm.pZ[k], "##.000", " km"), valueX, 4);
-    value(ValueText(atm.pT[k], "-##.0", "ºC"), valueX, 5);
-    value(ValueText(atm.pTd[k], "-##.0", "ºC"), valueX, 6);
-    value(ValueText(atm.pRH[k], "###.0", "%"), valueX, 7);
-    value(ValueText(mixing, "##.00", " g/kg"), valueX, 8);
-    value(belowCloud ? std::string("0.00 g/kg") : ValueText(condensed, "##.00", " g/kg"), valueX, 9);
-    value(ValueText(condensationWarming, "-##.0", "ºC"), valueX + 20, 10);
-    value(ValueText(atm.pD[k], "#.00", " kg/m^3"), valueX, 11);
-    return t;
+std::vector<TableText> WidestPropertiesTable(char digit, double plotRight, double H) {
+    // '0' stands for any digit. Four digits of pressure (1013 mb), two of height (the
+    // warmest parcel is past 13 km at 200 mb), three of temperature (the coldest
+    // falls below -110 ºC), 100 % humidity, under 30 g/kg of water, under 100 ºC
+    // of warming (about 51 at most) and under 10 kg/m^3 of density.
+    std::array<std::string, 9> values = {"0000.0 mb",  "00.000 km",  "-000.0ºC", "-000.0ºC",   "000.0%",
+                                         "00.00 g/kg", "00.00 g/kg", "00.0ºC",   "0.00 kg/m^3"};
+    for (std::string& v : values)
+        for (char& c : v)
+            if (c == '0') c = digit;
+    return PlaceTable(std::move(values), plotRight, H);
 }
 
 }  // namespace ostrevan::cloudbasics

@@ -74,6 +74,7 @@ public:
         return static_cast<double>(text.size()) * TextSize * 0.5;
     }
     double TextDescent() const override { return TextSize * 0.25; }
+    double TextCapHeight() const override { return TextSize * 0.7; }
     void DrawPicture(const std::string& name, double x, double y, double w, double h) override {
         Check("DrawPicture", {x, y, w, h}, name);
     }

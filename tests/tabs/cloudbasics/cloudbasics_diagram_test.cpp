@@ -404,56 +404,85 @@ TEST_F(CloudBasicsDiagram, ColumnsNotFilledByThisPageDrawNothingThatIsNotANumber
     EXPECT_EQ(drawn.zP, 1013);
 }
 
-// Measured in the real font, the table's title touched the right edge and the
-// density's unit was cut by it; moving only the density then left the value
-// column ragged. Every text ends inside the edge less its margin; the texts of one
-// column (headings, labels, values) move together, by no more than the one that
-// needs most: a column that fits stays where the table puts it.
-TEST_F(CloudBasicsDiagram, TableColumnsKeepOneLeftEdgeInsideTheSurfaceInTheRealFont) {
-    RealTextWidth realWidth;
-    const MeasureText tableWidth = realWidth.AtSize(16);
-    // Texts 0-1 are the headings, 2-10 the labels, 11-19 the values.
-    auto columnOf = [](size_t i) { return i < 2 ? 0 : i < 11 ? 1 : 2; };
-    bool valuesMoved = false;
-    for (auto [T, Td] : {std::pair{20.0, 10.0}, {-20.0, -20.0}, {30.0, 29.0}})
-        for (int level : {1013, 850, 600, 200})
-            for (auto [W, H] : {std::pair{800, 700}, {700, 685}, {700, 629}}) {
-                SCOPED_TRACE(::testing::Message() << T << " " << Td << " " << level << " " << W << "x" << H);
-                Lift(T, Td);
-                CloudBasicsInputs in = At(level);
-                in.showAtmData = true;
-                RecordingGraphics g(W, H);
-                g.widthOf = std::ref(realWidth);
-                drawn = DrawCloudBasics(g, *atm, style, in);
-                const std::vector<TableText> table = PropertiesTable(*atm, level, drawn.condensationWarming, W - 300, H);
-                const std::vector<DrawOp> texts = g.All("DrawString");
-                ASSERT_EQ(table.size(), 20u);
-                ASSERT_GE(texts.size(), table.size());
-                const std::vector<DrawOp> drawnTable(texts.end() - table.size(), texts.end());
-                const double right = W - kRightEdgeMargin;
-                double shift[3] = {0, 0, 0};
-                bool touches[3] = {false, false, false};
-                for (size_t i = 0; i < table.size(); ++i) {
-                    const DrawOp& o = drawnTable[i];
-                    ASSERT_EQ(o.text, table[i].text);
-                    EXPECT_DOUBLE_EQ(o.nums[1], table[i].y);
-                    const double end = o.nums[0] + VisibleWidth(o.text, tableWidth);
-                    EXPECT_LE(end, right + 1e-9) << o.text;
-                    if (std::abs(end - right) < 1e-9) touches[columnOf(i)] = true;
-                    shift[columnOf(i)] = o.nums[0] - table[i].x;
-                }
-                for (size_t i = 0; i < table.size(); ++i)
-                    EXPECT_DOUBLE_EQ(drawnTable[i].nums[0], table[i].x + shift[columnOf(i)]) << table[i].text;
-                for (int c = 0; c < 3; ++c) {
-                    EXPECT_LE(shift[c], 0) << c;
-                    if (shift[c] < 0) {
-                        EXPECT_TRUE(touches[c]) << c;
-                    }
-                }
-                if (shift[2] < 0) valuesMoved = true;
-            }
-    // The export's density value does not fit where the table puts it.
-    EXPECT_TRUE(valuesMoved);
+// The table moves as one block, by what the widest value each row can show needs.
+// In a font whose digits differ in width the block stands still while the
+// parcel climbs past values with narrow and wide digits; a text wider than any
+// value the page shows (a dew point that is not a number, left by another page)
+// moves the block further rather than cross the edge.
+TEST_F(CloudBasicsDiagram, TableMovesAsOneBlockByItsWidestTextsInAnyFont) {
+    // '1' narrow, '8' so wide that a height of 8s decides the move, 'x' wider still.
+    auto width = [](const std::string& text, double, bool) {
+        double w = 0;
+        for (char c : text) w += c == '1' ? 4 : c == '8' ? 20 : c == 'x' ? 60 : 8;
+        return w;
+    };
+    auto shiftOf = [this, &width](const CloudBasicsInputs& in) {
+        RecordingGraphics g(700, 685);
+        g.widthOf = width;
+        drawn = DrawCloudBasics(g, *atm, style, in);
+        const std::vector<DrawOp> texts = g.All("DrawString");
+        const std::vector<TableText> table = PropertiesTable(*atm, in.parcelLevel, drawn.condensationWarming,
+                                                             g.Width() - 300, g.Height());
+        if (texts.size() < table.size()) {
+            ADD_FAILURE() << "no table";
+            return 0.0;
+        }
+        const std::vector<DrawOp> drawnTable(texts.end() - static_cast<long>(table.size()), texts.end());
+        const double shift = drawnTable[0].nums[0] - table[0].x;
+        for (size_t i = 0; i < table.size(); ++i) {
+            EXPECT_EQ(drawnTable[i].text, table[i].text);
+            EXPECT_DOUBLE_EQ(drawnTable[i].nums[0], table[i].x + shift) << table[i].text;
+            EXPECT_LE(drawnTable[i].nums[0] + VisibleWidth(table[i].text, MeasureOn(g)), TextRightLimit(g) + 1e-9)
+                << table[i].text;
+        }
+        return shift;
+    };
+    CloudBasicsInputs in = At(1013);
+    in.showAtmData = true;
+    // The values' place, 615, with "88.888 km" ending 10 px short of 700.
+    const double still = 690 - (615 + width("88.888 km", 16, false));
+    for (auto [T, Td] : {std::pair{20.0, 10.0}, {-20.0, -20.0}, {30.0, 30.0}}) {
+        Lift(T, Td);
+        for (int level = 1013; level >= 200; level -= 3) {
+            SCOPED_TRACE(::testing::Message() << T << " " << Td << " " << level);
+            in.parcelLevel = level;
+            ASSERT_DOUBLE_EQ(shiftOf(in), still);
+        }
+    }
+
+    Lift(20, std::numeric_limits<double>::quiet_NaN());
+    in.parcelLevel = 1013;
+    EXPECT_LT(shiftOf(in), still);
+}
+
+// The warming readout of a warm parcel keeps clear of the table where they share
+// rows; further down, where the table is well above it, it stays where it
+// always stood, right of the parcel's temperature.
+TEST_F(CloudBasicsDiagram, WarmingReadoutMovesOnlyBesideTheTable) {
+    RealTextWidth real;
+    Lift(30, 30);
+    auto readout = [&](int level, int H, bool table) {
+        CloudBasicsInputs in = At(level);
+        in.showAtmData = table;
+        RecordingGraphics g(700, H);
+        real.MeasureFor(g);
+        DrawCloudBasics(g, *atm, style, in);
+        for (const DrawOp& o : g.All("DrawString"))
+            if (o.color == kOrange) return o;
+        return DrawOp{};  // no warming, no readout
+    };
+    for (int level = 1013; level >= 850; --level) {
+        const DrawOp alone = readout(level, 685, false);
+        if (alone.nums.empty()) continue;
+        EXPECT_EQ(readout(level, 685, true).nums, alone.nums) << level;
+    }
+    // Where it would touch "Condensation Warming =" on the smallest canvas.
+    const DrawOp alone = readout(650, 629, false);
+    const DrawOp beside = readout(650, 629, true);
+    ASSERT_FALSE(alone.nums.empty());
+    ASSERT_FALSE(beside.nums.empty());
+    EXPECT_LT(beside.nums[0], alone.nums[0]);
+    EXPECT_EQ(beside.nums[1], alone.nums[1]);
 }
 
 // At the smallest window the legend's last line lost its descenders to the

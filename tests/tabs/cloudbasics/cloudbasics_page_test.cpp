@@ -3,22 +3,35 @@
 
 #include <QMouseEvent>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <map>
 #include <random>
+#include <set>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/control_catalogue.h"
 #include "app/tamrel.h"
 #include "app/window_fixture.h"
+#include "export/save_diagram.h"
+#include "platform/text_fit.h"
+#include "support/real_text.h"
 #include "support/recording_graphics.h"
 #include "tabs/cloudbasics/cloudbasics_diagram.h"
 #include "tabs/cloudbasics/cloudbasics_layout.h"
+#include "tabs/cloudbasics/cloudbasics_table.h"
 
 namespace ostrevan {
 namespace {
 
 using cloudbasics::SurfaceTemperature;
 using testing::DrawingDifference;
+using testing::DrawOp;
+using testing::InkBox;
+using testing::RealTextWidth;
 using testing::ReadsNotANumber;
 using testing::RecordingGraphics;
 
@@ -358,6 +371,183 @@ TEST_F(CloudBasicsPage, RandomWalkKeepsThePageSound) {
     }
     EXPECT_GT(moves, 300);
     EXPECT_GT(w().HandlerRuns("CloudBasicsCanvasC_MouseDrag"), 100);
+}
+
+// Where the Cloud Basics diagram is drawn: the canvas at the design size, at the
+// smallest window and at 1600 x 1000, and the saved picture.
+struct Surface {
+    const char* name;
+    int width, height;
+};
+
+class CloudBasicsTable : public CloudBasicsPage {
+protected:
+    void SetUp() override {
+        CloudBasicsPage::SetUp();
+        w().ShowAtmDataCheckBoxC()->SetValue(true);
+    }
+    std::vector<Surface> Surfaces() {
+        const ControlSpec* spec = FindControl("CloudBasicsCanvasC");
+        EXPECT_NE(spec, nullptr);
+        if (!spec) return {};
+        const ControlRect design = LockedRect(*spec, kDesignWindowWidth, kDesignWindowHeight);
+        const ControlRect smallest = LockedRect(*spec, w().MinWidth(), w().MinHeight());
+        const ControlRect large = LockedRect(*spec, 1600, 1000);
+        return {{"design", design.width, design.height},
+                {"smallest", smallest.width, smallest.height},
+                {"1600x1000", large.width, large.height},
+                {"picture", exporting::kPictureWidth, exporting::kPictureHeight}};
+    }
+    // Slider values of the surface temperature and dew point.
+    void SetParcel(int temp, int td) {
+        w().SfcTdScrollBarC()->SetValue(0);
+        w().SfcTempScrollBarC()->SetValue(temp);
+        w().SfcTdScrollBarC()->SetValue(td);
+    }
+    // The page's drawing at `level` on a surface, measured in the real fonts.
+    RecordingGraphics Paint(const Surface& surface, int level) {
+        w().AltitudeScrollBarC()->SetValue(level);
+        RecordingGraphics g(surface.width, surface.height);
+        real.MeasureFor(g);
+        w().CloudBasicsCanvasC_Paint(g);
+        return g;
+    }
+    // The table's texts at their places on a surface, at `level`.
+    std::vector<cloudbasics::TableText> Table(const Surface& surface, int level) {
+        return cloudbasics::PropertiesTable(w().atm, level, cloudbasics::CondensationWarming(w().atm, level),
+                                            surface.width - 300, surface.height);
+    }
+
+    RealTextWidth real;
+};
+
+// The properties table is one block at the places the table gives its texts,
+// moved left as a whole by an amount that depends on the surface alone: at one
+// size it stands still while the parcel moves through every level and the
+// sliders' extremes. Every label keeps a clear gap before its value, no text
+// crosses the surface's edge less its margin, and where the block moves it moves
+// just far enough for the widest text shown.
+TEST_F(CloudBasicsTable, StandsStillAsOneBlockClearOfItsEdgeAndItsLabels) {
+    const MeasureText width = real.AtSize(16);
+    // Slider values: the design parcel, the coldest (three-digit temperatures),
+    // the warmest and wettest (two-digit heights, water and warming), the driest.
+    const std::pair<int, int> parcels[] = {{400, 300}, {0, 0}, {500, 500}, {500, 0}};
+    constexpr double kLabelGap = 4;
+    // The left edges each column takes at one size: the headings, the labels, the
+    // values and the warming value (texts 0-1, 2-10, 11-19 less 18, 18).
+    auto columnOf = [](size_t i) { return i < 2 ? 0 : i < 11 ? 1 : i == 18 ? 3 : 2; };
+
+    // The table does not depend on the other boxes; without the traces each drawing is quicker.
+    w().ShowParcelTemperatureCheckBoxC()->SetValue(false);
+    w().ShowWarmingCheckBoxC()->SetValue(false);
+    for (const Surface& surface : Surfaces()) {
+        SCOPED_TRACE(::testing::Message() << surface.name << " " << surface.width << "x" << surface.height);
+        const double right = surface.width - kRightEdgeMargin;
+        std::set<double> edges[4];
+        // Each kind of fault is told once, with the first place it showed.
+        std::map<std::string, std::pair<int, std::string>> faults;
+        auto fault = [&faults](const std::string& kind, const std::string& where) {
+            auto& f = faults[kind];
+            if (f.first++ == 0) f.second = where;
+        };
+        double farthest = -1e9;  // where the texts end at the most
+        for (auto [temp, td] : parcels) {
+            SetParcel(temp, td);
+            for (int level = 1013; level >= 200; --level) {
+                const RecordingGraphics g = Paint(surface, level);
+                const std::vector<cloudbasics::TableText> table = Table(surface, level);
+                const std::vector<DrawOp> texts = g.All("DrawString");
+                ASSERT_GE(texts.size(), table.size());
+                const std::vector<DrawOp> drawn(texts.end() - static_cast<long>(table.size()), texts.end());
+                const std::string at = "sliders " + std::to_string(temp) + " " + std::to_string(td) + ", " +
+                                       std::to_string(level) + " mb: ";
+                for (size_t i = 0; i < table.size(); ++i) {
+                    ASSERT_EQ(drawn[i].text, table[i].text);
+                    ASSERT_DOUBLE_EQ(drawn[i].nums[1], table[i].y) << table[i].text;
+                    edges[columnOf(i)].insert(drawn[i].nums[0]);
+                    const double end = drawn[i].nums[0] + VisibleWidth(drawn[i].text, width);
+                    if (end > right + 1e-9)
+                        fault("crosses the edge", at + "\"" + drawn[i].text + "\" ends at " + std::to_string(end));
+                    farthest = std::max(farthest, end);
+                }
+                // Texts 2-10 are the labels of rows 3 to 11, 11-19 their values.
+                for (size_t row = 0; row < 9; ++row) {
+                    const DrawOp& label = drawn[2 + row];
+                    const DrawOp& value = drawn[11 + row];
+                    const double gap = value.nums[0] - (label.nums[0] + VisibleWidth(label.text, width));
+                    if (gap < kLabelGap)
+                        fault("touches its label",
+                              at + "\"" + label.text + value.text + "\", gap " + std::to_string(gap));
+                }
+            }
+        }
+        for (const auto& [kind, f] : faults) ADD_FAILURE() << f.first << " texts " << kind << ", first " << f.second;
+        const char* names[4] = {"headings", "labels", "values", "warming value"};
+        for (int c = 0; c < 4; ++c) EXPECT_EQ(edges[c].size(), 1u) << "the " << names[c] << " move";
+        if (std::any_of(std::begin(edges), std::end(edges), [](const std::set<double>& e) { return e.size() != 1; }))
+            continue;
+        // One block at the table's places, moved left as far as the widest text
+        // needs, or not at all.
+        const std::vector<cloudbasics::TableText> places = Table(surface, 1013);
+        const double shift = *edges[1].begin() - places[2].x;
+        EXPECT_LE(shift, 0);
+        EXPECT_DOUBLE_EQ(*edges[0].begin(), places[0].x + shift);
+        EXPECT_DOUBLE_EQ(*edges[2].begin(), places[11].x + shift);
+        EXPECT_DOUBLE_EQ(*edges[3].begin(), places[18].x + shift);
+        if (shift < 0) {
+            EXPECT_NEAR(farthest, right, 1e-9);
+        }
+    }
+}
+
+// No other text of the diagram meets the table, moved left as it is: the
+// warming readout of a warm, wet parcel passes beside it, and so do the
+// kilometre labels. Ink boxes in the real fonts, at least 2 px apart.
+TEST_F(CloudBasicsTable, NoOtherTextMeetsIt) {
+    constexpr double kClear = 2;
+    // The ink of a text at the origin, by text, font and size: one measurement each.
+    std::map<std::tuple<std::string, std::string, double, bool>, QRectF> inkAtOrigin;
+    auto ink = [&inkAtOrigin](const DrawOp& o) {
+        if (o.op != "DrawString") return InkBox(o);
+        DrawOp atOrigin = o;
+        atOrigin.nums = {0, 0, 0};
+        auto [it, added] = inkAtOrigin.try_emplace({o.text, o.font, o.textSize, o.bold});
+        if (added) it->second = InkBox(atOrigin);
+        return it->second.translated(o.nums[0], o.nums[1]);
+    };
+    w().ShowIsobarsCheckBoxC()->SetValue(true);
+    ASSERT_TRUE(w().ShowWarmingCheckBoxC()->Value());
+    int readouts = 0;
+    for (const Surface& surface : Surfaces()) {
+        SCOPED_TRACE(::testing::Message() << surface.name << " " << surface.width << "x" << surface.height);
+        // The warmest parcels give the longest readouts nearest the table.
+        for (auto [temp, td] : {std::pair{500, 500}, {450, 420}}) {
+            SetParcel(temp, td);
+            for (int level = 1013; level >= 200; level -= 3) {
+                const RecordingGraphics g = Paint(surface, level);
+                // The table's twenty texts are drawn last.
+                ASSERT_GE(g.ops.size(), 20u);
+                const size_t first = g.ops.size() - 20;
+                std::vector<QRectF> table;
+                std::vector<std::pair<std::string, QRectF>> others;
+                for (size_t k = 0; k < g.ops.size(); ++k) {
+                    const DrawOp& o = g.ops[k];
+                    const QRectF box = ink(o);
+                    if (k >= first)
+                        table.push_back(box);
+                    else if (!box.isEmpty())
+                        others.push_back({o.text, box.adjusted(-kClear, -kClear, kClear, kClear)});
+                    if (k < first && o.op == "DrawString" && o.text.rfind("+", 0) == 0) ++readouts;
+                }
+                for (const auto& [text, box] : others)
+                    for (const QRectF& t : table)
+                        ASSERT_FALSE(box.intersects(t))
+                            << temp << " " << td << ", " << level << " mb: \"" << text << "\" within " << kClear
+                            << " px of the table text at " << t.left() << ", " << t.top();
+            }
+        }
+    }
+    EXPECT_GT(readouts, 1000);
 }
 
 }  // namespace

@@ -146,6 +146,57 @@ TEST_F(PropertiesTableTest, MissingMixingRatioLeavesTheCondensedWaterUnknown) {
     }
 }
 
+// The widest table stands for every value the page shows: each value text, its
+// digits read as '0', can be had from its row's widest text by leaving characters
+// out, so in a font whose widest digit stands in, no value is wider. Each widest
+// text is also reached, so the table moves no further than the page needs. The
+// sliders' whole range: levels 200 to 1013 mb, surface temperature and dew point
+// -20 to 30 ºC, the dew point never above the temperature, on a 5 ºC grid.
+TEST(WidestPropertiesTableTest, CoversAndReachesEveryValueOfThePagesRange) {
+    auto shape = [](std::string text) {
+        for (char& c : text)
+            if (c >= '0' && c <= '9') c = '0';
+        return text;
+    };
+    auto within = [](const std::string& text, const std::string& widest) {
+        size_t k = 0;
+        for (char c : widest)
+            if (k < text.size() && text[k] == c) ++k;
+        return k == text.size();
+    };
+    const std::vector<TableText> widest = WidestPropertiesTable('0', 400, 685);
+    const std::vector<TableText> places = PropertiesTable(Atmosphere(), 1013, 0, 400, 685);
+    ASSERT_EQ(widest.size(), places.size());
+    for (size_t i = 0; i < widest.size(); ++i) {
+        EXPECT_DOUBLE_EQ(widest[i].x, places[i].x) << i;
+        EXPECT_DOUBLE_EQ(widest[i].y, places[i].y) << i;
+        if (i < 11) {
+            EXPECT_EQ(widest[i].text, places[i].text);
+        }
+    }
+    EXPECT_EQ(WidestPropertiesTable('8', 400, 685)[11].text, "8888.8 mb");
+
+    std::vector<bool> reached(widest.size(), false);
+    auto atm = std::make_unique<Atmosphere>();
+    for (int T = -20; T <= 30; T += 5)
+        for (int Td = -20; Td <= T; Td += 5) {
+            atm->CalculateParcelAscent(1013, T, Td, 198);
+            for (int level = 1013; level >= 200; --level) {
+                const auto t = PropertiesTable(*atm, level, CondensationWarming(*atm, level), 400, 685);
+                for (size_t i = 11; i < t.size(); ++i) {
+                    const std::string s = shape(t[i].text);
+                    if (!within(s, shape(widest[i].text))) {
+                        ADD_FAILURE() << T << " " << Td << " " << level << ": \"" << t[i].text
+                                      << "\" is wider than \"" << widest[i].text << "\"";
+                        return;
+                    }
+                    if (s == shape(widest[i].text)) reached[i] = true;
+                }
+            }
+        }
+    for (size_t i = 11; i < widest.size(); ++i) EXPECT_TRUE(reached[i]) << widest[i].text;
+}
+
 TEST(CondensationWarmingTest, NeverNegativeNorNotANumber) {
     Atmosphere atm;
     atm.pT[500] = -20;
