@@ -22,7 +22,7 @@
 namespace ostrevan::testing {
 
 // A width model for RecordingGraphics::widthOf (hand it over with std::ref), and
-// the fonts' descents.
+// the fonts' descents and cap heights.
 class RealTextWidth {
 public:
     double operator()(const std::string& text, double size, bool bold) {
@@ -71,7 +71,8 @@ inline QRectF InkBox(const DrawOp& o) {
     const QFontMetricsF metrics(ControlFont(o.font, o.textSize, o.bold, !shape && o.italic), &device);
     const QString text = ToQString(o.text);
     // Blanks leave no ink, yet Qt's tight box of a text that begins with them
-    // starts at the text's origin: measure the letters, placed after the blanks.
+    // starts at the text's origin, and one that ends with them reaches into
+    // them: measure the letters alone, placed after the leading blanks.
     qsizetype first = 0;
     while (first < text.size() && text[first] == u' ') ++first;
     qsizetype end = text.size();

@@ -21,7 +21,10 @@ const Color kBlack = RGB(0, 0, 0);
 const Color kMagenta = RGB(255, 0, 255);
 const Color kOrange = RGB(255, 125, 0);
 
-// How far the warming readout keeps from the properties table's texts, in pixels.
+// The properties table's text size.
+constexpr double kTableTextSize = 16;
+// How far the warming readout keeps from a table text on the rows they share, in
+// pixels; off those rows the two may come closer on the diagonal.
 constexpr double kTableClearance = 4;
 
 // Where one text of the table leaves ink: from its first letter on, from its
@@ -232,15 +235,16 @@ void DrawWarming(const Drawing& d) {
     if (!d.in.showParcelTemperature) DrawSaturatedPath(d);
 }
 
-// Measured in the routine's own font and size, before anything is drawn. The
-// density's unit would cross the right edge and the title touch it: the whole
-// table moves left, as one block, just far enough that the widest text each row
-// can show ends inside the edge less its margin. Worked out from those widest
-// texts, not the values of the moment, the table stands still while the parcel
-// moves. A text wider still (a value that is not a number, left by another page)
-// moves the block further rather than cross the edge.
+// Measured in the routine's own font, before anything is drawn. The density's
+// unit would cross the right edge and the title touch it: the whole table moves
+// left, as one block, just far enough that the widest text each row can show
+// ends inside the edge less its margin. Worked out from those widest texts, not
+// the values of the moment, the table stands still while the parcel moves. A
+// text wider still (a value that is not a number, left by another page) moves the
+// block further rather than cross the edge.
 PlacedTable PlaceTable(const Drawing& d) {
     Graphics& g = d.g;
+    g.TextSize = kTableTextSize;
     const double plotRight = d.s.frame.plotRight;
     PlacedTable p;
     p.texts = PropertiesTable(d.atm, d.level, d.warming, plotRight, g.Height());
@@ -263,7 +267,7 @@ PlacedTable PlaceTable(const Drawing& d) {
 void DrawTable(const Drawing& d) {
     Graphics& g = d.g;
     g.ForeColor = d.style.gColor;
-    g.TextSize = 16;
+    g.TextSize = kTableTextSize;
     for (const TableText& t : d.table->texts) g.DrawString(t.text, t.x + d.table->shift, t.y);
 }
 

@@ -19,7 +19,7 @@ std::string ValueText(double value, const char* mask, const char* unit) {
 
 // The title, the heading, the nine labels and the nine values of rows 3 to 11
 // at their places.
-std::vector<TableText> PlaceTable(std::array<std::string, 9> values, double plotRight, double H) {
+std::vector<TableText> LayOutTable(std::array<std::string, 9> values, double plotRight, double H) {
     const double top = H / 4;
     const double labelX = plotRight + 50;
     const double valueX = labelX + 165;
@@ -55,7 +55,7 @@ std::vector<TableText> PropertiesTable(const Atmosphere& atm, int parcelLevel, d
     const double lost = surfaceW - atm.pW[k];
     const double condensed = lost < 0 ? 0 : lost;
 
-    return PlaceTable({ValueText(atm.pP[k], "####.0", " mb"), ValueText(atm.pZ[k], "##.000", " km"),
+    return LayOutTable({ValueText(atm.pP[k], "####.0", " mb"), ValueText(atm.pZ[k], "##.000", " km"),
                        ValueText(atm.pT[k], "-##.0", "ºC"), ValueText(atm.pTd[k], "-##.0", "ºC"),
                        ValueText(atm.pRH[k], "###.0", "%"), ValueText(mixing, "##.00", " g/kg"),
                        belowCloud ? std::string("0.00 g/kg") : ValueText(condensed, "##.00", " g/kg"),
@@ -73,7 +73,7 @@ std::vector<TableText> WidestPropertiesTable(char digit, double plotRight, doubl
     for (std::string& v : values)
         for (char& c : v)
             if (c == '0') c = digit;
-    return PlaceTable(std::move(values), plotRight, H);
+    return LayOutTable(std::move(values), plotRight, H);
 }
 
 }  // namespace ostrevan::cloudbasics

@@ -456,8 +456,9 @@ TEST_F(CloudBasicsDiagram, TableMovesAsOneBlockByItsWidestTextsInAnyFont) {
 }
 
 // The warming readout of a warm parcel keeps clear of the table where they share
-// rows; further down, where the table is well above it, it stays where it
-// always stood, right of the parcel's temperature.
+// rows; further down, where the table is well above it, and beside the density's
+// label, whose letters begin well to the right, it stays where it always stood,
+// right of the parcel's temperature.
 TEST_F(CloudBasicsDiagram, WarmingReadoutMovesOnlyBesideTheTable) {
     RealTextWidth real;
     Lift(30, 30);
@@ -476,6 +477,21 @@ TEST_F(CloudBasicsDiagram, WarmingReadoutMovesOnlyBesideTheTable) {
         if (alone.nums.empty()) continue;
         EXPECT_EQ(readout(level, 685, true).nums, alone.nums) << level;
     }
+    // On the density's row: the level whose readout stands nearest its baseline.
+    const double densityRow = 685 / 4.0 + 275;
+    int besideDensity = 0;
+    DrawOp nearDensity;
+    for (int level = 850; level >= 500; --level) {
+        const DrawOp alone = readout(level, 685, false);
+        if (nearDensity.nums.empty() ||
+            std::abs(alone.nums[1] - densityRow) < std::abs(nearDensity.nums[1] - densityRow)) {
+            besideDensity = level;
+            nearDensity = alone;
+        }
+    }
+    ASSERT_NEAR(nearDensity.nums[1], densityRow, 1) << besideDensity;
+    EXPECT_EQ(readout(besideDensity, 685, true).nums, nearDensity.nums) << besideDensity;
+
     // Where it would touch "Condensation Warming =" on the smallest canvas.
     const DrawOp alone = readout(650, 629, false);
     const DrawOp beside = readout(650, 629, true);
