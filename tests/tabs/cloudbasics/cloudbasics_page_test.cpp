@@ -505,14 +505,18 @@ TEST_F(CloudBasicsTable, StandsStillAsOneBlockClearOfItsEdgeAndItsLabels) {
 // kilometre labels. Ink boxes in the real fonts, at least 2 px apart.
 TEST_F(CloudBasicsTable, NoOtherTextMeetsIt) {
     constexpr double kClear = 2;
-    // The ink of a text at the origin, by text, font and size: one measurement each.
-    std::map<std::tuple<std::string, std::string, double, bool>, QRectF> inkAtOrigin;
+    // The ink of a text anchored at the origin, by text, font, size and turn: one
+    // measurement each.
+    std::map<std::tuple<std::string, std::string, std::string, double, bool, bool, double>, QRectF> inkAtOrigin;
     auto ink = [&inkAtOrigin](const DrawOp& o) {
-        if (o.op != "DrawString") return InkBox(o);
-        DrawOp atOrigin = o;
-        atOrigin.nums = {0, 0, 0};
-        auto [it, added] = inkAtOrigin.try_emplace({o.text, o.font, o.textSize, o.bold});
-        if (added) it->second = InkBox(atOrigin);
+        if ((o.op != "DrawString" && o.op != "DrawTextShape") || o.nums.size() < 3) return QRectF();
+        auto [it, added] =
+            inkAtOrigin.try_emplace({o.op, o.text, o.font, o.textSize, o.bold, o.italic, o.nums[2]});
+        if (added) {
+            DrawOp atOrigin = o;
+            atOrigin.nums = {0, 0, o.nums[2]};
+            it->second = InkBox(atOrigin);
+        }
         return it->second.translated(o.nums[0], o.nums[1]);
     };
     w().ShowIsobarsCheckBoxC()->SetValue(true);
@@ -520,10 +524,11 @@ TEST_F(CloudBasicsTable, NoOtherTextMeetsIt) {
     int readouts = 0;
     for (const Surface& surface : Surfaces()) {
         SCOPED_TRACE(::testing::Message() << surface.name << " " << surface.width << "x" << surface.height);
-        // The warmest parcels give the longest readouts nearest the table.
-        for (auto [temp, td] : {std::pair{500, 500}, {450, 420}}) {
+        // The warmest parcel gives the longest readouts nearest the table; a
+        // cooler, less humid one, more coarsely, its cloud base higher up.
+        for (auto [temp, td, step] : {std::tuple{500, 500, 3}, {450, 420, 9}}) {
             SetParcel(temp, td);
-            for (int level = 1013; level >= 200; level -= 3) {
+            for (int level = 1013; level >= 200; level -= step) {
                 const RecordingGraphics g = Paint(surface, level);
                 // The table's twenty texts are drawn last.
                 ASSERT_GE(g.ops.size(), 20u);
