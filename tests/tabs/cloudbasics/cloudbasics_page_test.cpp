@@ -387,12 +387,12 @@ protected:
         w().ShowAtmDataCheckBoxC()->SetValue(true);
     }
     std::vector<Surface> Surfaces() {
-        const ControlSpec* spec = FindControl("CloudBasicsCanvasC");
-        EXPECT_NE(spec, nullptr);
-        if (!spec) return {};
-        const ControlRect design = LockedRect(*spec, kDesignWindowWidth, kDesignWindowHeight);
-        const ControlRect smallest = LockedRect(*spec, w().MinWidth(), w().MinHeight());
-        const ControlRect large = LockedRect(*spec, 1600, 1000);
+        const ControlSpec* canvas = FindControl("CloudBasicsCanvasC");
+        EXPECT_NE(canvas, nullptr);
+        if (!canvas) return {};
+        const ControlRect design = LockedRect(*canvas, kDesignWindowWidth, kDesignWindowHeight);
+        const ControlRect smallest = LockedRect(*canvas, w().MinWidth(), w().MinHeight());
+        const ControlRect large = LockedRect(*canvas, 1600, 1000);
         return {{"design", design.width, design.height},
                 {"smallest", smallest.width, smallest.height},
                 {"1600x1000", large.width, large.height},
